@@ -199,6 +199,33 @@ public:
         steepBuffer.drawVertexBuffer();
     }
     void drawInView() { drawForShadow(); }
+    // The same buffers' triangles in the order the cells are read in, row
+    // after row across the whole map.
+    void drawRowAfterRow() {
+        buildBuffers();
+        std::vector<int> gentle[2], steep[2];
+        auto add = [](const std::vector<int>& starts, size_t run, int offset, std::vector<int>* runs) {
+            if (starts[run + 1] > starts[run]) {
+                runs[0].push_back(3 * (offset + starts[run]));
+                runs[1].push_back(3 * (starts[run + 1] - starts[run]));
+            }
+        };
+        for (int pass = 0; pass < 2; ++pass) {
+            for (int i = 0; i < size - 1; ++i) {
+                for (int blockJ = 0; blockJ < blocksPerSide; ++blockJ) {
+                    size_t run = ((size_t)(i / BLOCK) * blocksPerSide + blockJ) * BLOCK + i % BLOCK;
+                    if (pass == 0) {
+                        add(gentleStarts, run, 0, gentle);
+                        add(steepStarts, run, 0, steep);
+                    } else {
+                        add(skirtStarts, run, steepStarts.back(), steep);
+                    }
+                }
+            }
+        }
+        gentleBuffer.drawVertexRuns(gentle[0], gentle[1]);
+        steepBuffer.drawVertexRuns(steep[0], steep[1]);
+    }
     size_t blocksInView() {
         std::vector<char> visible;
         findVisibleBlocks(visible);
@@ -209,34 +236,70 @@ public:
     size_t blocks() { return (size_t)blocksPerSide * blocksPerSide; }
 };
 
+// Views of the hills, with whether some block lies outside each.
+const struct View {
+    const char* name;
+    double fov, eye[3], centre[3];
+    bool culls;
+} HILL_VIEWS[] = {
+    {"from above, all of it", 60, {0, 120, 1}, {0, 0, 0}, false},
+    {"standing in the middle, looking along z", 45, {0, 12, 0}, {0, 8, -30}, true},
+    {"standing at a corner, looking inwards", 45, {-35, 15, -35}, {0, 0, 0}, true},
+    {"close to the hole's skirts", 45, {10, 6, -2}, {12, -5, -12}, true},
+    {"narrow, far out", 10, {150, 40, 150}, {0, 0, 0}, true},
+    {"from below", 45, {5, -30, 5}, {0, 0, 0}, true},
+};
+
+void lookFrom(const View& view) {
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    gluPerspective(view.fov, 4.0 / 3.0, 0.1, 1000);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    gluLookAt(view.eye[0], view.eye[1], view.eye[2], view.centre[0], view.centre[1], view.centre[2], 0, 1, 0);
+    placeLight();
+}
+
+// The buffers go block by block for the renderer's vertex cache; hills
+// hide hills from these views, so a picture that hung on the order the
+// triangles come in would show it.
+TEST_F(HeightMapInWindow, BlockOrderDrawsThePictureOfRowOrder) {
+    writeBmp8(folder, "HeightMap/hills.bmp", 80, 80, hills());
+    std::unique_ptr<TexturesMeshes> registry = buildRegistry();
+    WholeHeightMap map("HeightMap/hills.bmp", 80, registry.get(), registry->islandHomeMiniMapTexture);
+    gameLighting();
+    for (const View& view : HILL_VIEWS) {
+        SCOPED_TRACE(view.name);
+        lookFrom(view);
+        std::vector<unsigned char> pictures[2];
+        for (int rows = 0; rows < 2; ++rows) {
+            glClearColor(0, 0, 0, 1);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            rows ? map.drawRowAfterRow() : map.drawWhole();
+            glFinish();
+            pictures[rows] = window.readPixels(0, 0, GLWindow::width, GLWindow::height);
+        }
+        EXPECT_EQ(glGetError(), (GLenum)GL_NO_ERROR);
+        size_t lit = 0, differing = 0;
+        for (size_t p = 0; p < pictures[1].size(); ++p) {
+            lit += pictures[1][p] != 0;
+            differing += pictures[0][p] != pictures[1][p];
+        }
+        EXPECT_GT(lit, pictures[1].size() / 20) << "the terrain is in the picture";
+        EXPECT_EQ(differing, 0u);
+    }
+}
+
 TEST_F(HeightMapInWindow, DrawingOnlyTheBlocksInViewKeepsThePicture) {
     writeBmp8(folder, "HeightMap/hills.bmp", 80, 80, hills());
     std::unique_ptr<TexturesMeshes> registry = buildRegistry();
     WholeHeightMap map("HeightMap/hills.bmp", 80, registry.get(), registry->islandHomeMiniMapTexture);
 
-    struct View {
-        const char* name;
-        double fov, eye[3], centre[3];
-        bool culls;  // whether some block lies outside
-    } views[] = {
-        {"from above, all of it", 60, {0, 120, 1}, {0, 0, 0}, false},
-        {"standing in the middle, looking along z", 45, {0, 12, 0}, {0, 8, -30}, true},
-        {"standing at a corner, looking inwards", 45, {-35, 15, -35}, {0, 0, 0}, true},
-        {"close to the hole's skirts", 45, {10, 6, -2}, {12, -5, -12}, true},
-        {"narrow, far out", 10, {150, 40, 150}, {0, 0, 0}, true},
-        {"from below", 45, {5, -30, 5}, {0, 0, 0}, true},
-    };
     gameLighting();
     placeLight();
-    for (const View& view : views) {
+    for (const View& view : HILL_VIEWS) {
         SCOPED_TRACE(view.name);
-        glMatrixMode(GL_PROJECTION);
-        glLoadIdentity();
-        gluPerspective(view.fov, 4.0 / 3.0, 0.1, 1000);
-        glMatrixMode(GL_MODELVIEW);
-        glLoadIdentity();
-        gluLookAt(view.eye[0], view.eye[1], view.eye[2], view.centre[0], view.centre[1], view.centre[2], 0, 1, 0);
-        placeLight();
+        lookFrom(view);
         size_t inWholeView = 0;
         // Also through a scissor box, as inside a portal's opening.
         for (bool scissored : {false, true}) {

@@ -206,13 +206,30 @@ void HeightMap::addEdgePolygons(Corner* corners) {
 // draw, they are uploaded and freed at once, instead of being held from
 // start-up for the islands not yet seen. The cells are described twice,
 // once to count and once to fill, so each array is made at its exact size.
+template <typename StartRun, typename Visit>
+void HeightMap::forEachCellInRuns(StartRun startRun, Visit visit) {
+    const int cells = std::max(size - 1, 0);
+    size_t run = 0;
+    for (int blockI = 0; blockI < blocksPerSide; ++blockI) {
+        for (int blockJ = 0; blockJ < blocksPerSide; ++blockJ) {
+            for (int k = 0; k < BLOCK; ++k, ++run) {
+                startRun(run);
+                const int i = blockI * BLOCK + k;
+                for (int j = blockJ * BLOCK; i < cells && j < std::min(cells, (blockJ + 1) * BLOCK); ++j) {
+                    visit(run, i, j);
+                }
+            }
+        }
+    }
+}
+
 void HeightMap::buildBuffers() {
     if (gentleBuffer.arraysLoaded) {
         return;
     }
     const int cells = std::max(size - 1, 0);
     blocksPerSide = (cells + BLOCK - 1) / BLOCK;
-    const size_t runs = (size_t)cells * blocksPerSide;
+    const size_t runs = (size_t)blocksPerSide * blocksPerSide * BLOCK;
     gentleStarts.assign(runs + 1, 0);
     steepStarts.assign(runs + 1, 0);
     skirtStarts.assign(runs + 1, 0);
@@ -226,14 +243,13 @@ void HeightMap::buildBuffers() {
 
     Cell cell;
     size_t gentleCount = 0, steepCount = 0;
-    for (int i = 0; i < cells; ++i) {
-        for (int j = 0; j < cells; ++j) {
-            if (j % BLOCK == 0) {
-                size_t run = (size_t)i * blocksPerSide + j / BLOCK;
-                gentleStarts[run] = (int)gentleCount;
-                steepStarts[run] = (int)steepCount;
-                skirtStarts[run] = (int)edgePolygons.size();
-            }
+    forEachCellInRuns(
+        [&](size_t run) {
+            gentleStarts[run] = (int)gentleCount;
+            steepStarts[run] = (int)steepCount;
+            skirtStarts[run] = (int)edgePolygons.size();
+        },
+        [&](size_t, int i, int j) {
             describeCell(i, j, cell);
             for (int t = 0; t < 2; ++t) {
                 if (cell.complete[t]) {
@@ -243,8 +259,7 @@ void HeightMap::buildBuffers() {
             if (cell.anyMissing) {
                 addEdgePolygons(cell.corners);
             }
-        }
-    }
+        });
     gentleStarts[runs] = (int)gentleCount;
     steepStarts[runs] = (int)steepCount;
     skirtStarts[runs] = (int)edgePolygons.size();
@@ -252,33 +267,36 @@ void HeightMap::buildBuffers() {
     steepBuffer.allocateArrays((int)(VERTICES_PER_POLYGON * (steepCount + edgePolygons.size())));
 
     size_t gentleNext = 0, steepNext = 0;
-    for (int i = 0; i < cells; ++i) {
-        for (int j = 0; j < cells; ++j) {
-            describeCell(i, j, cell);
-            for (int t = 0; t < 2; ++t) {
-                if (!cell.complete[t]) {
-                    continue;
-                }
-                VertexBuffer& buffer = cell.steep[t] ? steepBuffer : gentleBuffer;
-                size_t& next = cell.steep[t] ? steepNext : gentleNext;
-                for (int k = 0; k < 3; ++k) {
-                    const Corner& corner = cell.corners[cell.triangles[t][k]];
-                    buffer.setVertex(next++, corner.position, corner.normal, corner.texCoord.x, corner.texCoord.y);
-                    widenBlockBounds(i, j, corner.position);
+    forEachCellInRuns([](size_t) {},
+                      [&](size_t, int i, int j) {
+                          describeCell(i, j, cell);
+                          for (int t = 0; t < 2; ++t) {
+                              if (!cell.complete[t]) {
+                                  continue;
+                              }
+                              VertexBuffer& buffer = cell.steep[t] ? steepBuffer : gentleBuffer;
+                              size_t& next = cell.steep[t] ? steepNext : gentleNext;
+                              for (int k = 0; k < 3; ++k) {
+                                  const Corner& corner = cell.corners[cell.triangles[t][k]];
+                                  buffer.setVertex(next++, corner.position, corner.normal, corner.texCoord.x,
+                                                   corner.texCoord.y);
+                                  widenBlockBounds(i, j, corner.position);
+                              }
+                          }
+                      });
+    forEachCellInRuns(
+        [&](size_t run) {
+            for (int s = skirtStarts[run]; s < skirtStarts[run + 1]; ++s) {
+                size_t block = run / BLOCK;
+                int i = (int)(block / blocksPerSide) * BLOCK, j = (int)(block % blocksPerSide) * BLOCK;
+                for (Vertex* vertex : *edgePolygons[s]->getVertices()) {
+                    steepBuffer.setVertex(steepNext++, vertex->position, vertex->normal, vertex->textureCoord->x,
+                                          vertex->textureCoord->y);
+                    widenBlockBounds(i, j, vertex->position);
                 }
             }
-        }
-    }
-    for (size_t run = 0; run < runs; ++run) {
-        int i = (int)(run / blocksPerSide), j = (int)(run % blocksPerSide) * BLOCK;
-        for (int s = skirtStarts[run]; s < skirtStarts[run + 1]; ++s) {
-            for (Vertex* vertex : *edgePolygons[s]->getVertices()) {
-                steepBuffer.setVertex(steepNext++, vertex->position, vertex->normal, vertex->textureCoord->x,
-                                      vertex->textureCoord->y);
-                widenBlockBounds(i, j, vertex->position);
-            }
-        }
-    }
+        },
+        [](size_t, int, int) {});
     assert(gentleNext == (size_t)gentleBuffer.numberOfVertices);
     assert(steepNext == (size_t)steepBuffer.numberOfVertices);
 }
@@ -315,8 +333,7 @@ void HeightMap::collectRuns(const std::vector<char>& visible, const std::vector<
     const size_t runs = starts.size() - 1;
     for (size_t run = 0; run < runs; ++run) {
         int begin = starts[run], end = starts[run + 1];
-        size_t column = run / blocksPerSide, rowBlock = run % blocksPerSide;
-        if (begin == end || !visible[(column / BLOCK) * blocksPerSide + rowBlock]) {
+        if (begin == end || !visible[run / BLOCK]) {
             continue;
         }
         int first = (int)VERTICES_PER_POLYGON * (offset + begin);

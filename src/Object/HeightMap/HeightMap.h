@@ -97,9 +97,12 @@ protected:
     // buffers' order, so the picture is the one the whole buffers give.
     static const int BLOCK = 16;
     int blocksPerSide;
-    // For column i of cells and block b of its rows, at i * blocksPerSide + b:
-    // its first triangle in each buffer, and its first skirt among the
-    // skirts. One entry more closes the last.
+    // The buffers hold the cells block by block, each block column by
+    // column: neighbouring triangles then share most corners within the
+    // renderer's small vertex cache, so fewer corners are lit again. Run r
+    // is column r % BLOCK of block r / BLOCK (column block * blocksPerSide +
+    // row block): its first triangle in each buffer, and its first skirt
+    // among the skirts. One entry more closes the last.
     std::vector<int> gentleStarts;
     std::vector<int> steepStarts;
     std::vector<int> skirtStarts;
@@ -136,6 +139,10 @@ private:
     void makeCellTriangles(int i, int j);
     void addEdgePolygons(Corner* corners);
     void widenBlockBounds(int i, int j, const Vector3D& corner);
+    // Calls visit(run, i, j) for every cell in the buffers' order, and
+    // startRun(run) before each run's cells, empty runs included.
+    template <typename StartRun, typename Visit>
+    void forEachCellInRuns(StartRun startRun, Visit visit);
     void collectRuns(const std::vector<char>& visible, const std::vector<int>& starts, int offset,
                      std::vector<int>& firsts, std::vector<int>& counts);
     Texture* groundTexture();
