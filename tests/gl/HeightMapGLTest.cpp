@@ -236,6 +236,30 @@ public:
     size_t blocks() { return (size_t)blocksPerSide * blocksPerSide; }
 };
 
+// What one draw leaves on a cleared window.
+template <typename Draw>
+std::vector<unsigned char> pictureOf(GLWindow& window, Draw draw) {
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    draw();
+    glFinish();
+    return window.readPixels(0, 0, GLWindow::width, GLWindow::height);
+}
+
+// Bytes lit in the reference picture, and bytes that differ from it.
+struct Comparison {
+    size_t bytes, lit, differing;
+};
+
+Comparison compare(const std::vector<unsigned char>& got, const std::vector<unsigned char>& reference) {
+    Comparison seen{reference.size(), 0, 0};
+    for (size_t p = 0; p < reference.size(); ++p) {
+        seen.lit += reference[p] != 0;
+        seen.differing += got[p] != reference[p];
+    }
+    return seen;
+}
+
 // Views of the hills, with whether some block lies outside each.
 const struct View {
     const char* name;
@@ -271,22 +295,11 @@ TEST_F(HeightMapInWindow, BlockOrderDrawsThePictureOfRowOrder) {
     for (const View& view : HILL_VIEWS) {
         SCOPED_TRACE(view.name);
         lookFrom(view);
-        std::vector<unsigned char> pictures[2];
-        for (int rows = 0; rows < 2; ++rows) {
-            glClearColor(0, 0, 0, 1);
-            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-            rows ? map.drawRowAfterRow() : map.drawWhole();
-            glFinish();
-            pictures[rows] = window.readPixels(0, 0, GLWindow::width, GLWindow::height);
-        }
+        Comparison seen = compare(pictureOf(window, [&] { map.drawWhole(); }),
+                                  pictureOf(window, [&] { map.drawRowAfterRow(); }));
         EXPECT_EQ(glGetError(), (GLenum)GL_NO_ERROR);
-        size_t lit = 0, differing = 0;
-        for (size_t p = 0; p < pictures[1].size(); ++p) {
-            lit += pictures[1][p] != 0;
-            differing += pictures[0][p] != pictures[1][p];
-        }
-        EXPECT_GT(lit, pictures[1].size() / 20) << "the terrain is in the picture";
-        EXPECT_EQ(differing, 0u);
+        EXPECT_GT(seen.lit, seen.bytes / 20) << "the terrain is in the picture";
+        EXPECT_EQ(seen.differing, 0u);
     }
 }
 
@@ -308,21 +321,10 @@ TEST_F(HeightMapInWindow, DrawingOnlyTheBlocksInViewKeepsThePicture) {
                 glScissor(330, 240, 120, 90);
                 glEnable(GL_SCISSOR_TEST);
             }
-            std::vector<unsigned char> pictures[2];
-            for (int whole = 0; whole < 2; ++whole) {
-                glClearColor(0, 0, 0, 1);
-                glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-                whole ? map.drawWhole() : map.drawInView();
-                glFinish();
-                pictures[whole] = window.readPixels(0, 0, GLWindow::width, GLWindow::height);
-            }
+            Comparison seen = compare(pictureOf(window, [&] { map.drawInView(); }),
+                                      pictureOf(window, [&] { map.drawWhole(); }));
             EXPECT_EQ(glGetError(), (GLenum)GL_NO_ERROR);
-            size_t lit = 0, differing = 0;
-            for (size_t p = 0; p < pictures[1].size(); ++p) {
-                lit += pictures[1][p] != 0;
-                differing += pictures[0][p] != pictures[1][p];
-            }
-            EXPECT_EQ(differing, 0u);
+            EXPECT_EQ(seen.differing, 0u);
             size_t inView = map.blocksInView();
             glDisable(GL_SCISSOR_TEST);
             if (scissored) {
@@ -330,7 +332,7 @@ TEST_F(HeightMapInWindow, DrawingOnlyTheBlocksInViewKeepsThePicture) {
                 continue;
             }
             inWholeView = inView;
-            EXPECT_GT(lit, pictures[1].size() / 20) << "the terrain is in the picture";
+            EXPECT_GT(seen.lit, seen.bytes / 20) << "the terrain is in the picture";
             EXPECT_GT(inView, 0u);
             if (view.culls) {
                 EXPECT_LT(inView, map.blocks());
