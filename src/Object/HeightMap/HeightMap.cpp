@@ -202,10 +202,6 @@ void HeightMap::addEdgePolygons(Corner* corners) {
     }
 }
 
-// The buffers' arrays hold every triangle of the terrain. Made at the first
-// draw, they are uploaded and freed at once, instead of being held from
-// start-up for the islands not yet seen. The cells are described twice,
-// once to count and once to fill, so each array is made at its exact size.
 template <typename StartRun, typename Visit>
 void HeightMap::forEachCellInRuns(StartRun startRun, Visit visit) {
     const int cells = std::max(size - 1, 0);
@@ -216,13 +212,17 @@ void HeightMap::forEachCellInRuns(StartRun startRun, Visit visit) {
                 startRun(run);
                 const int i = blockI * BLOCK + k;
                 for (int j = blockJ * BLOCK; i < cells && j < std::min(cells, (blockJ + 1) * BLOCK); ++j) {
-                    visit(run, i, j);
+                    visit(i, j);
                 }
             }
         }
     }
 }
 
+// The buffers' arrays hold every triangle of the terrain. Made at the first
+// draw, they are uploaded and freed at once, instead of being held from
+// start-up for the islands not yet seen. The cells are described twice,
+// once to count and once to fill, so each array is made at its exact size.
 void HeightMap::buildBuffers() {
     if (gentleBuffer.arraysLoaded) {
         return;
@@ -249,7 +249,7 @@ void HeightMap::buildBuffers() {
             steepStarts[run] = (int)steepCount;
             skirtStarts[run] = (int)edgePolygons.size();
         },
-        [&](size_t, int i, int j) {
+        [&](int i, int j) {
             describeCell(i, j, cell);
             for (int t = 0; t < 2; ++t) {
                 if (cell.complete[t]) {
@@ -268,7 +268,7 @@ void HeightMap::buildBuffers() {
 
     size_t gentleNext = 0, steepNext = 0;
     forEachCellInRuns([](size_t) {},
-                      [&](size_t, int i, int j) {
+                      [&](int i, int j) {
                           describeCell(i, j, cell);
                           for (int t = 0; t < 2; ++t) {
                               if (!cell.complete[t]) {
@@ -284,19 +284,18 @@ void HeightMap::buildBuffers() {
                               }
                           }
                       });
-    forEachCellInRuns(
-        [&](size_t run) {
-            for (int s = skirtStarts[run]; s < skirtStarts[run + 1]; ++s) {
-                size_t block = run / BLOCK;
-                int i = (int)(block / blocksPerSide) * BLOCK, j = (int)(block % blocksPerSide) * BLOCK;
-                for (Vertex* vertex : *edgePolygons[s]->getVertices()) {
-                    steepBuffer.setVertex(steepNext++, vertex->position, vertex->normal, vertex->textureCoord->x,
-                                          vertex->textureCoord->y);
-                    widenBlockBounds(i, j, vertex->position);
-                }
+    // Runs are numbered in the buffers' order.
+    for (size_t run = 0; run < runs; ++run) {
+        size_t block = run / BLOCK;
+        int i = (int)(block / blocksPerSide) * BLOCK, j = (int)(block % blocksPerSide) * BLOCK;
+        for (int s = skirtStarts[run]; s < skirtStarts[run + 1]; ++s) {
+            for (Vertex* vertex : *edgePolygons[s]->getVertices()) {
+                steepBuffer.setVertex(steepNext++, vertex->position, vertex->normal, vertex->textureCoord->x,
+                                      vertex->textureCoord->y);
+                widenBlockBounds(i, j, vertex->position);
             }
-        },
-        [](size_t, int, int) {});
+        }
+    }
     assert(gentleNext == (size_t)gentleBuffer.numberOfVertices);
     assert(steepNext == (size_t)steepBuffer.numberOfVertices);
 }

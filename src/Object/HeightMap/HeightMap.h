@@ -139,7 +139,7 @@ private:
     void makeCellTriangles(int i, int j);
     void addEdgePolygons(Corner* corners);
     void widenBlockBounds(int i, int j, const Vector3D& corner);
-    // Calls visit(run, i, j) for every cell in the buffers' order, and
+    // Calls visit(i, j) for every cell in the buffers' order, and
     // startRun(run) before each run's cells, empty runs included.
     template <typename StartRun, typename Visit>
     void forEachCellInRuns(StartRun startRun, Visit visit);
