@@ -11,6 +11,7 @@
 
 #include "Object/HeightMap/HeightMap.h"
 #include "OpenGL/OpenGL.h"
+#include "Texture/Texture.h"
 #include "TexturesMeshes/TexturesMeshes.h"
 #include "support/Bmp8.h"
 #include "support/Fixtures.h"
@@ -226,6 +227,24 @@ public:
         gentleBuffer.drawVertexRuns(gentle[0], gentle[1]);
         steepBuffer.drawVertexRuns(steep[0], steep[1]);
     }
+    // The usual draw's two passes, whole, with the ground's shininess
+    // given: its specular colour is black, so the value must not show.
+    void drawWithGroundShininess(float shininess, Texture* ground, Texture* cliff) {
+        buildBuffers();
+        const GLfloat none[] = {0, 0, 0, 0}, white[] = {1, 1, 1, 1}, glow[] = {0.4f, 0.3f, 0.2f, 0};
+        glEnable(GL_TEXTURE_2D);
+        glMaterialfv(GL_FRONT, GL_SPECULAR, none);
+        glMaterialf(GL_FRONT, GL_SHININESS, shininess);
+        ground->bindGLTexture();
+        gentleBuffer.drawVertexBuffer();
+        glMaterialfv(GL_FRONT, GL_SPECULAR, white);
+        glMaterialf(GL_FRONT, GL_SHININESS, 3.0f);
+        glMaterialfv(GL_FRONT, GL_EMISSION, glow);
+        cliff->bindGLTexture();
+        steepBuffer.drawVertexBuffer();
+        glMaterialfv(GL_FRONT, GL_EMISSION, none);
+        glDisable(GL_TEXTURE_2D);
+    }
     size_t blocksInView() {
         std::vector<char> visible;
         findVisibleBlocks(visible);
@@ -300,6 +319,32 @@ TEST_F(HeightMapInWindow, BlockOrderDrawsThePictureOfRowOrder) {
         EXPECT_EQ(glGetError(), (GLenum)GL_NO_ERROR);
         EXPECT_GT(seen.lit, seen.bytes / 20) << "the terrain is in the picture";
         EXPECT_EQ(seen.differing, 0u);
+    }
+}
+
+// The ground's lighting is the cheaper one without a specular term; the
+// picture must be the one any other shininess gives it.
+TEST_F(HeightMapInWindow, TheGroundsShininessDoesNotShow) {
+    folder.writeBmp24("Textures/ground1.bmp", 8, 8, 150, 140, 120);
+    folder.writeBmp24("Textures/cliffTexture.bmp", 8, 8, 128, 128, 128);
+    writeBmp8(folder, "HeightMap/hills.bmp", 80, 80, hills());
+    std::unique_ptr<TexturesMeshes> registry = buildRegistry();
+    WholeHeightMap map("HeightMap/hills.bmp", 80, registry.get(), registry->islandHomeMiniMapTexture);
+    gameLighting();
+    for (const View& view : HILL_VIEWS) {
+        SCOPED_TRACE(view.name);
+        lookFrom(view);
+        std::vector<unsigned char> drawn = pictureOf(window, [&] { map.draw(); });
+        for (float shininess : {0.1f, 3.0f}) {
+            SCOPED_TRACE(shininess);
+            Comparison seen = compare(drawn, pictureOf(window, [&] {
+                                          map.drawWithGroundShininess(shininess, registry->ground1Texture,
+                                                                      registry->cliffTexture);
+                                      }));
+            EXPECT_EQ(glGetError(), (GLenum)GL_NO_ERROR);
+            EXPECT_GT(seen.lit, seen.bytes / 20) << "the terrain is in the picture";
+            EXPECT_EQ(seen.differing, 0u);
+        }
     }
 }
 

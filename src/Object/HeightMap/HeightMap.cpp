@@ -364,9 +364,11 @@ void HeightMap::draw() {
     findVisibleBlocks(visible);
     glEnable(GL_TEXTURE_2D);
 
+    // With no specular colour the shininess cannot show; at zero the
+    // renderer leaves the specular term out of every corner's lighting.
     const GLfloat noSpecular[] = {0, 0, 0, 0};
     glMaterialfv(GL_FRONT, GL_SPECULAR, noSpecular);
-    glMaterialf(GL_FRONT, GL_SHININESS, 0.1f);
+    glMaterialf(GL_FRONT, GL_SHININESS, 0.0f);
     if (Texture* ground = groundTexture()) {
         ground->bindGLTexture();
     }
