@@ -383,7 +383,7 @@ void MeshBuilder::tube(const std::vector<Vec3>& path, const std::vector<double>&
 }
 
 void MeshBuilder::blob(const Vec3& centre, const Vec3& radii, int segments, int rings, double roughness,
-                       uint32_t seed, double tile) {
+                       uint32_t seed, double tile, int buriedRings) {
     Random random(seed);
     struct Wave {
         Vec3 k;
@@ -430,12 +430,25 @@ void MeshBuilder::blob(const Vec3& centre, const Vec3& radii, int segments, int 
         return Corner{grid[i][j], (double)j / segments * uRepeat, (1.0 - (double)i / rings) * vRepeat,
                       normalAt(i, j % segments)};
     };
-    for (int i = 0; i < rings; ++i)
+    for (int i = buriedRings; i < rings; ++i)
         for (int j = 0; j < segments; ++j) {
             Corner a = corner(i, j), b = corner(i, j + 1), c = corner(i + 1, j + 1), d = corner(i + 1, j);
             triangle(a, b, c);
             triangle(a, c, d);
         }
+    if (buriedRings <= 0) return;
+    Corner floor{{0, 0, 0}, 0, 0, {0, -1, 0}};
+    for (int j = 0; j < segments; ++j) {
+        Corner c = corner(buriedRings, j);
+        floor.p = floor.p + c.p * (1.0 / segments);
+        floor.u += c.u / segments;
+        floor.v += c.v / segments;
+    }
+    for (int j = 0; j < segments; ++j) {
+        Corner a = corner(buriedRings, j), b = corner(buriedRings, j + 1);
+        a.n = b.n = floor.n;
+        triangle(floor, b, a);
+    }
 }
 
 void MeshBuilder::append(const MeshBuilder& other, const Xform& placement) {

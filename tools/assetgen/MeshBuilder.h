@@ -85,9 +85,10 @@ public:
     // Round tube along a polyline with closed ends, radius per point.
     void tube(const std::vector<Vec3>& path, const std::vector<double>& radii, int sides, double tile);
     // Closed lumpy blob (foliage, rocks): an ellipsoid with its radius
-    // shaken by a seeded noise.
+    // shaken by a seeded noise. The lowest buriedRings bands are left out
+    // and a flat floor closes the blob there.
     void blob(const Vec3& centre, const Vec3& radii, int segments, int rings, double roughness, uint32_t seed,
-              double tile);
+              double tile, int buriedRings = 0);
 
     void append(const MeshBuilder& other, const Xform& placement = Xform());
     // Rewrites every corner's texture coordinate from its position.

@@ -81,12 +81,16 @@ MeshBuilder grass() {
     return m;
 }
 
+// The lowest bands lie well under the ground; a flat floor closes it
+// there. Hundreds of these stand on the snow and lava islands.
 MeshBuilder snowDrift() {
     MeshBuilder m;
-    m.blob({0, -0.15, 0}, {2.3, 1.05, 1.9}, 16, 10, 0.14, 5, 1.5);
+    m.blob({0, -0.15, 0}, {2.3, 1.05, 1.9}, 16, 10, 0.14, 5, 1.5, 3);
     return m;
 }
 
+// Hundreds of flowers stand in the village's view, stem and centre a few
+// pixels across: few sides keep their corners few.
 MeshBuilder flowerStem() {
     MeshBuilder m;
     std::vector<Vec3> path;
@@ -94,7 +98,7 @@ MeshBuilder flowerStem() {
         double t = i / 6.0;
         path.push_back({0.04 * std::sin(t * 2.5), -0.47 + 1.25 * t, 0.02 * t});
     }
-    m.tube(path, std::vector<double>(path.size(), 0.025), 6, 1);
+    m.tube(path, std::vector<double>(path.size(), 0.025), 4, 1);
     addLeafSheet(m, Xform::translate({0.01, 0.1, 0}) * Xform::rotateY(0.8) * Xform::rotateX(0.9), 0.3, 0.14);
     m.setTexCoords(0, 0);
     return m;
@@ -117,7 +121,7 @@ MeshBuilder flowerPetals() {
 
 MeshBuilder flowerCentre() {
     MeshBuilder m;
-    m.ellipsoid({0, 0.81, 0}, {0.08, 0.05, 0.08}, 10, 6);
+    m.ellipsoid({0, 0.81, 0}, {0.08, 0.05, 0.08}, 8, 4);
     m.setTexCoords(0, 0);
     return m;
 }
@@ -195,8 +199,9 @@ void addNatureMeshes(MeshList& out) {
     out.push_back({"ObjFiles/branch1.obj", "first branches, 7 long", internode(7, 0.45, 0.3, 7)});
     out.push_back({"ObjFiles/branch2.obj", "branch, 5 long", internode(5, 0.3, 0.2, 6)});
     out.push_back({"ObjFiles/branch3.obj", "branch, 3 long", internode(3, 0.2, 0.12, 6)});
-    out.push_back({"ObjFiles/branch4.obj", "twig, 2 long", internode(2, 0.12, 0.08, 5)});
-    out.push_back({"ObjFiles/branch5.obj", "twig, 2 long", internode(2, 0.08, 0.05, 5)});
+    // A tree grows many twigs, a pixel or two across in play.
+    out.push_back({"ObjFiles/branch4.obj", "twig, 2 long", internode(2, 0.12, 0.08, 4)});
+    out.push_back({"ObjFiles/branch5.obj", "twig, 2 long", internode(2, 0.08, 0.05, 4)});
     out.push_back({"ObjFiles/leaf1.obj", "tree leaf", leaf()});
     out.push_back({"ObjFiles/grass.obj", "grass tuft", grass()});
     out.push_back({"ObjFiles/snow.obj", "snow drift or rock", snowDrift()});
