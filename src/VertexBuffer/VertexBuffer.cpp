@@ -305,6 +305,15 @@ void VertexBuffer::drawVertexBuffer() {
     unbindAfterDrawing();
 }
 
+void VertexBuffer::drawIndices(const std::vector<unsigned int>& indices) {
+    if (indices.empty() || !bindForDrawing()) {
+        return;
+    }
+    glBindBufferARB(GL_ELEMENT_ARRAY_BUFFER_ARB, 0);
+    glDrawElements(GL_TRIANGLES, (GLsizei)indices.size(), GL_UNSIGNED_INT, indices.data());
+    unbindAfterDrawing();
+}
+
 void VertexBuffer::drawVertexRuns(const std::vector<int>& firsts, const std::vector<int>& counts) {
     assert(firsts.size() == counts.size());
     if (firsts.empty() || !bindForDrawing()) {

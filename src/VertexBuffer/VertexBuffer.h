@@ -66,6 +66,9 @@ public:
     // the order given), in one call; uploads on the first call like
     // drawVertexBuffer.
     void drawVertexRuns(const std::vector<int>& firsts, const std::vector<int>& counts);
+    // The given triangles' corner numbers, from memory, into the uploaded
+    // corners; uploads on the first call like drawVertexBuffer.
+    void drawIndices(const std::vector<unsigned int>& indices);
     void setUseTexCoords(bool use);
     // Gives back the buffer objects and any arrays, as before loadArrays or
     // allocateArrays; the extent, once measured, is kept.

@@ -358,8 +358,9 @@ TEST(NatureFromThePack, HomeIslandShowsItsPlantsWhereTheOverlaysPutThem) {
 }
 
 // A tree of the pack drawn with its runs of parts culled against the view,
-// also within a portal's scissor box, makes exactly the picture of the whole
-// tree, while sending fewer triangles where part of it is out of sight.
+// also within a portal's scissor box, and its leaves by the sheets that may
+// face the eye, makes exactly the picture of the whole tree, while sending
+// fewer triangles.
 TEST(NatureFromThePack, CullingATreesPartsKeepsThePicture) {
     const char* data = std::getenv("TAVIR_DATA_DIR");
     std::string pack = data ? data : "";
@@ -402,13 +403,17 @@ TEST(NatureFromThePack, CullingATreesPartsKeepsThePicture) {
         gluLookAt(view.eye[0], view.eye[1], view.eye[2], view.centre[0], view.centre[1], view.centre[2], 0, 1, 0);
         const GLfloat sun[] = {1.0f, 200.0f, 1.0f, 0.0f};
         glLightfv(GL_LIGHT0, GL_POSITION, sun);
-        // Also through a scissor box, as inside a portal's opening.
-        for (bool scissored : {false, true}) {
-            SCOPED_TRACE(scissored ? "scissored" : "whole window");
+        // Also through a scissor box, as inside a portal's opening, and
+        // with the front faces wound the other way, where the leaves must
+        // keep both sheets.
+        for (int pass = 0; pass < 3; ++pass) {
+            bool scissored = pass == 1, clockwise = pass == 2;
+            SCOPED_TRACE(scissored ? "scissored" : clockwise ? "clockwise fronts" : "whole window");
             if (scissored) {
                 glScissor(330, 240, 120, 90);
                 glEnable(GL_SCISSOR_TEST);
             }
+            glFrontFace(clockwise ? GL_CW : GL_CCW);
             ViewCull viewCull;
             viewCull.readFromGL();
             std::vector<unsigned char> pictures[2];
@@ -425,18 +430,20 @@ TEST(NatureFromThePack, CullingATreesPartsKeepsThePicture) {
                 pictures[way] = window.readPixels(0, 0, GLWindow::width, GLWindow::height);
             }
             glDisable(GL_SCISSOR_TEST);
+            glFrontFace(GL_CCW);
             EXPECT_EQ(glGetError(), (GLenum)GL_NO_ERROR);
-            size_t lit = 0, differing[2] = {0, 0};
+            size_t lit = 0, differing = 0;
             for (size_t p = 0; p < pictures[0].size(); ++p) {
                 lit += pictures[0][p] != 0;
-                for (int way = 1; way < 2; ++way) differing[way] += pictures[way][p] != pictures[0][p];
+                differing += pictures[1][p] != pictures[0][p];
             }
-            EXPECT_EQ(differing[1], 0u) << "culled against the view";
+            EXPECT_EQ(differing, 0u) << "culled against the view";
             EXPECT_GT(lit, 3000u) << "the tree is in the picture";
-            if (view.someOut || scissored) {
-                EXPECT_LT(sent[1], sent[0]);
-            } else {
+            if (clockwise && !view.someOut) {
                 EXPECT_EQ(sent[1], sent[0]);
+            } else {
+                // Parts out of sight, and each leaf's sheet turned away.
+                EXPECT_LT(sent[1], sent[0]);
             }
         }
     }

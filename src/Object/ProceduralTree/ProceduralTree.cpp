@@ -224,6 +224,10 @@ void ProceduralTree::bake() {
         leafRunMaker.partWritten(corner, index);
     }
     leafRunMaker.finish();
+    if (leafVertexBuffer.indexArray != nullptr) {
+        leafFacing.measure(leafVertexBuffer.vertexArray, leafVertexBuffer.indexArray,
+                           (size_t)leafVertexBuffer.numberOfVertices, cornersOf(leafMesh).triangleCorners);
+    }
 }
 
 void ProceduralTree::setUpDrawing(Texture* texture) {
@@ -247,7 +251,7 @@ void ProceduralTree::draw(const ViewCull* cull) {
     glDisable(GL_TEXTURE_2D);
 
     setUpDrawing(leafTexture);
-    drawRuns(leafVertexBuffer, leafRuns, cull);
+    drawLeaves(cull);
     glPopMatrix();
     glDisable(GL_TEXTURE_2D);
 }
@@ -280,6 +284,24 @@ void ProceduralTree::drawRuns(VertexBuffer& buffer, const std::vector<PartRun>& 
     } else {
         buffer.drawVertexRuns(firsts, counts);
     }
+}
+
+void ProceduralTree::drawLeaves(const ViewCull* cull) {
+    Vector3D eye;
+    if (cull == nullptr || leafFacing.isEmpty() || !LeafFacing::eyeForCulling(eye)) {
+        drawRuns(leafVertexBuffer, leafRuns, cull);
+        return;
+    }
+    static std::vector<unsigned int> indices;
+    indices.clear();
+    const size_t each = leafFacing.indicesEach();
+    for (const PartRun& run : leafRuns) {
+        Vector3D offset = run.centre;
+        if (cull->sphereMayShow(position.add(&offset), run.radius)) {
+            leafFacing.appendFacing(eye, run.first / each, (run.first + run.count) / each, indices);
+        }
+    }
+    leafVertexBuffer.drawIndices(indices);
 }
 
 Mesh* ProceduralTree::getMeshForInternodeOrder(int order) {

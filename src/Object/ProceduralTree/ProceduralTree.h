@@ -7,6 +7,7 @@
 #include "Object/ProceduralTree/Bud/Bud.h"
 #include "Object/ProceduralTree/Bud/Internode.h"
 #include "Object/ProceduralTree/Bud/Leaf.h"
+#include "Object/ProceduralTree/LeafFacing.h"
 #include "PolygonColor/PolygonColor.h"
 #include "VertexBuffer/VertexBuffer.h"
 
@@ -75,6 +76,7 @@ private:
     };
     std::vector<PartRun> branchRuns, leafRuns;
     class RunMaker;
+    LeafFacing leafFacing;
 
     // Where seed grew the tree: the baked coordinates are relative to it.
     Vector3D seedPosition;
@@ -84,6 +86,9 @@ private:
     void bake();
     void setUpDrawing(Texture* texture);
     void drawRuns(VertexBuffer& buffer, const std::vector<PartRun>& runs, const ViewCull* cull);
+    // The leaves' runs that may show, each leaf by the sheets that may face
+    // the eye where the renderer's culling allows it.
+    void drawLeaves(const ViewCull* cull);
 
     ProceduralTree(const ProceduralTree&) = delete;
     ProceduralTree& operator=(const ProceduralTree&) = delete;

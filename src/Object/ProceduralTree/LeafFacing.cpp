@@ -1,0 +1,170 @@
+#include "Object/ProceduralTree/LeafFacing.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "OpenGL/OpenGL.h"
+
+namespace {
+
+// Nearer edge-on than this (the sine of the angle between the line of sight
+// and the sheet) both sheets go: the renderer rounds its corners to a grid
+// of sub-pixels and might find a tiny leaf turned either way.
+const double EDGE_ON = 0.05;
+
+struct Point {
+    double x, y, z;
+};
+
+Point at(const float* positions, size_t corner) {
+    const float* p = positions + 3 * corner;
+    return {p[0], p[1], p[2]};
+}
+
+Point normalOf(const Point& a, const Point& b, const Point& c) {
+    double ux = b.x - a.x, uy = b.y - a.y, uz = b.z - a.z;
+    double vx = c.x - a.x, vy = c.y - a.y, vz = c.z - a.z;
+    return {uy * vz - uz * vy, uz * vx - ux * vz, ux * vy - uy * vx};
+}
+
+double dot(const Point& a, const Point& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+
+}  // namespace
+
+void LeafFacing::measure(const float* positions, const unsigned int* indices, size_t indexCount,
+                         const std::vector<unsigned int>& pattern) {
+    this->pattern.clear();
+    sides.clear();
+    leaves.clear();
+    bases.clear();
+    const size_t each = pattern.size();
+    if (indexCount == 0 || each == 0 || each % 3 != 0 || indexCount % each != 0) {
+        return;
+    }
+    const size_t leafCount = indexCount / each;
+    unsigned int lowest = *std::min_element(pattern.begin(), pattern.end());
+    unsigned int highest = *std::max_element(pattern.begin(), pattern.end());
+    std::vector<signed char> leafSides(each / 3);
+    std::vector<float> leafPlanes;
+    std::vector<unsigned int> leafBases;
+    leafPlanes.reserve(6 * leafCount);
+    leafBases.reserve(leafCount);
+    for (size_t leaf = 0; leaf < leafCount; ++leaf) {
+        const unsigned int* own = indices + leaf * each;
+        if (own[0] < pattern[0]) {
+            return;
+        }
+        unsigned int base = own[0] - pattern[0];
+        for (size_t k = 0; k < each; ++k) {
+            if (own[k] != base + pattern[k]) {
+                return;
+            }
+        }
+        auto corner = [&](size_t k) { return at(positions, base + pattern[k]); };
+        Point a = corner(0);
+        Point n = normalOf(a, corner(1), corner(2));
+        double length = std::sqrt(dot(n, n));
+        if (!(length > 0)) {
+            return;
+        }
+        n = {n.x / length, n.y / length, n.z / length};
+        double size = 0;
+        for (unsigned int c = base + lowest; c <= base + highest; ++c) {
+            Point p = at(positions, c);
+            Point d{p.x - a.x, p.y - a.y, p.z - a.z};
+            size = std::max(size, std::sqrt(dot(d, d)));
+        }
+        // Flat: every corner on the plane, every triangle on one side of it.
+        for (unsigned int c = base + lowest; c <= base + highest; ++c) {
+            Point p = at(positions, c);
+            Point d{p.x - a.x, p.y - a.y, p.z - a.z};
+            if (std::fabs(dot(n, d)) > 1e-4 * (size + 1)) {
+                return;
+            }
+        }
+        for (size_t t = 0; t < leafSides.size(); ++t) {
+            Point g = normalOf(corner(3 * t), corner(3 * t + 1), corner(3 * t + 2));
+            double along = dot(g, n), gLength = std::sqrt(dot(g, g));
+            if (!(gLength > 0) || std::fabs(along) < 0.999 * gLength) {
+                return;
+            }
+            signed char side = along > 0 ? 1 : -1;
+            if (leaf > 0 && side != leafSides[t]) {
+                return;
+            }
+            leafSides[t] = side;
+        }
+        leafPlanes.insert(leafPlanes.end(), {(float)n.x, (float)n.y, (float)n.z, (float)a.x, (float)a.y, (float)a.z});
+        leafBases.push_back(base);
+    }
+    this->pattern = pattern;
+    sides.swap(leafSides);
+    leaves.swap(leafPlanes);
+    bases.swap(leafBases);
+}
+
+bool LeafFacing::isEmpty() const { return leaves.empty(); }
+
+size_t LeafFacing::indicesEach() const { return pattern.size(); }
+
+void LeafFacing::appendFacing(const Vector3D& eye, size_t first, size_t end, std::vector<unsigned int>& indices) const {
+    end = std::min(end, leaves.size() / 6);
+    for (size_t leaf = first; leaf < end; ++leaf) {
+        const float* l = &leaves[6 * leaf];
+        double dx = eye.x - l[3], dy = eye.y - l[4], dz = eye.z - l[5];
+        double along = l[0] * dx + l[1] * dy + l[2] * dz;
+        int facing = 0;
+        if (along * along > EDGE_ON * EDGE_ON * (dx * dx + dy * dy + dz * dz)) {
+            facing = along > 0 ? 1 : -1;
+        }
+        unsigned int base = bases[leaf];
+        for (size_t t = 0; t < sides.size(); ++t) {
+            if (facing != 0 && sides[t] != facing) {
+                continue;
+            }
+            indices.push_back(base + pattern[3 * t]);
+            indices.push_back(base + pattern[3 * t + 1]);
+            indices.push_back(base + pattern[3 * t + 2]);
+        }
+    }
+}
+
+bool LeafFacing::eyeForCulling(Vector3D& eye) {
+    if (!glIsEnabled(GL_CULL_FACE)) {
+        return false;
+    }
+    GLint mode = 0, front = 0;
+    glGetIntegerv(GL_CULL_FACE_MODE, &mode);
+    glGetIntegerv(GL_FRONT_FACE, &front);
+    if (mode != GL_BACK || front != GL_CCW) {
+        return false;
+    }
+    double m[16], p[16];
+    glGetDoublev(GL_MODELVIEW_MATRIX, m);
+    glGetDoublev(GL_PROJECTION_MATRIX, p);
+    // A perspective whose centre is the eye (w = -z, no w in x and y) that
+    // keeps the usual turn; an affine model-view that mirrors nothing.
+    if (p[3] != 0 || p[7] != 0 || p[11] != -1 || p[15] != 0 || p[12] != 0 || p[13] != 0 ||
+        !(p[0] * p[5] - p[4] * p[1] > 0)) {
+        return false;
+    }
+    if (m[3] != 0 || m[7] != 0 || m[11] != 0 || m[15] != 1) {
+        return false;
+    }
+    // Column-major: row r, column c at m[4 * c + r]. The eye solves A e + t = 0.
+    double a = m[0], b = m[4], c = m[8], d = m[1], e = m[5], f = m[9], g = m[2], h = m[6], i = m[10];
+    double co[3][3] = {{e * i - f * h, c * h - b * i, b * f - c * e},
+                       {f * g - d * i, a * i - c * g, c * d - a * f},
+                       {d * h - e * g, b * g - a * h, a * e - b * d}};
+    double det = a * co[0][0] + b * co[1][0] + c * co[2][0];
+    if (!(det > 0)) {
+        return false;
+    }
+    double t[3] = {-m[12], -m[13], -m[14]};
+    double out[3];
+    for (int r = 0; r < 3; ++r) {
+        out[r] = (co[r][0] * t[0] + co[r][1] * t[1] + co[r][2] * t[2]) / det;
+    }
+    eye = Vector3D((float)out[0], (float)out[1], (float)out[2]);
+    return std::isfinite(out[0]) && std::isfinite(out[1]) && std::isfinite(out[2]);
+}

@@ -1,0 +1,44 @@
+#ifndef LEAFFACING_H
+#define LEAFFACING_H
+
+#include <cstddef>
+#include <vector>
+
+#include "Vector3D/Vector3D.h"
+
+// Which sheet of each flat two-sided leaf can show. Back-face culling drops
+// the sheet turned away from the eye only after the renderer has lit its
+// corners; naming the sheets that face the eye first saves that work, and
+// the picture is the same. A leaf seen nearly edge-on sends both sheets.
+class LeafFacing {
+public:
+    // From a baked leaf buffer: its corners' positions and its indexCount
+    // triangle corner numbers, leaf after leaf, each leaf's the pattern's
+    // (numbers into one leaf's corners) moved to where its corners start.
+    // A buffer of other shapes, or of leaves that are not flat, leaves the
+    // facing empty.
+    void measure(const float* positions, const unsigned int* indices, size_t indexCount,
+                 const std::vector<unsigned int>& pattern);
+    bool isEmpty() const;
+    size_t indicesEach() const;
+    // Appends the corner numbers of the leaves first to end (in the order
+    // of the buffer's numbers) that may face eye, in the buffer's
+    // coordinates.
+    void appendFacing(const Vector3D& eye, size_t first, size_t end, std::vector<unsigned int>& indices) const;
+    // Where the current model-view and projection put the eye, in the
+    // model-view's incoming coordinates, when back-face culling is on and
+    // drops exactly the triangles turned away from that point; else false.
+    static bool eyeForCulling(Vector3D& eye);
+
+private:
+    std::vector<unsigned int> pattern;
+    // Per pattern triangle: 1 on the sheet facing the leaf's normal, -1 on
+    // the other.
+    std::vector<signed char> sides;
+    // Per leaf: the unit normal of its plane and a corner; where its
+    // corners start.
+    std::vector<float> leaves;
+    std::vector<unsigned int> bases;
+};
+
+#endif
