@@ -8,7 +8,51 @@
 // Room for rounding in the matrices and in the things' extents.
 const double VIEW_CULL_MARGIN = 0.05;
 
-ViewCull::ViewCull() : planes{} {
+namespace {
+
+// The eye of a perspective whose centre is the eye (w = -z, no w in x and y)
+// that keeps the usual turn, seen through an affine model-view that mirrors
+// nothing; false for any other view, where the turn of a triangle on screen
+// need not tell which side of it the eye is on.
+bool eyeOfView(const double m[16], const double p[16], Vector3D& eye) {
+    if (p[3] != 0 || p[7] != 0 || p[11] != -1 || p[15] != 0 || p[12] != 0 || p[13] != 0 ||
+        !(p[0] * p[5] - p[4] * p[1] > 0)) {
+        return false;
+    }
+    if (m[3] != 0 || m[7] != 0 || m[11] != 0 || m[15] != 1) {
+        return false;
+    }
+    // Column-major: row r, column c at m[4 * c + r]. The eye solves A e + t = 0.
+    double a = m[0], b = m[4], c = m[8], d = m[1], e = m[5], f = m[9], g = m[2], h = m[6], i = m[10];
+    double co[3][3] = {{e * i - f * h, c * h - b * i, b * f - c * e},
+                       {f * g - d * i, a * i - c * g, c * d - a * f},
+                       {d * h - e * g, b * g - a * h, a * e - b * d}};
+    double det = a * co[0][0] + b * co[1][0] + c * co[2][0];
+    if (!(det > 0)) {
+        return false;
+    }
+    double t[3] = {-m[12], -m[13], -m[14]};
+    double out[3];
+    for (int r = 0; r < 3; ++r) {
+        out[r] = (co[r][0] * t[0] + co[r][1] * t[1] + co[r][2] * t[2]) / det;
+    }
+    eye = Vector3D((float)out[0], (float)out[1], (float)out[2]);
+    return std::isfinite(out[0]) && std::isfinite(out[1]) && std::isfinite(out[2]);
+}
+
+bool cullsBackFacesOfCounterClockwiseFronts() {
+    if (!glIsEnabled(GL_CULL_FACE)) {
+        return false;
+    }
+    GLint mode = 0, front = 0;
+    glGetIntegerv(GL_CULL_FACE_MODE, &mode);
+    glGetIntegerv(GL_FRONT_FACE, &front);
+    return mode == GL_BACK && front == GL_CCW;
+}
+
+}  // namespace
+
+ViewCull::ViewCull() : planes{}, eyeKnown(false) {
     // Until read, everything may show.
     for (double* plane : planes) {
         plane[3] = 1.0;
@@ -27,6 +71,7 @@ void ViewCull::readFromGL() {
         glGetIntegerv(GL_SCISSOR_BOX, box);
     }
     setView(modelView, projection, viewport, scissored ? box : nullptr);
+    eyeKnown = cullsBackFacesOfCounterClockwiseFronts() && eyeOfView(modelView, projection, eye);
 }
 
 void ViewCull::setView(const double modelView[16], const double projection[16], const int viewport[4],
@@ -44,6 +89,7 @@ void ViewCull::setView(const double modelView[16], const double projection[16], 
 
 void ViewCull::setMatrices(const double modelView[16], const double projection[16], const double low[2],
                            const double high[2]) {
+    eyeKnown = false;
     // Row r of projection x model-view, as applied to (x, y, z, 1).
     double rows[4][4];
     for (int r = 0; r < 4; ++r) {
@@ -101,4 +147,11 @@ bool ViewCull::boxMayShow(const float low[3], const float high[3]) const {
         }
     }
     return true;
+}
+
+bool ViewCull::eyeForBackFaces(Vector3D& eyeOut) const {
+    if (eyeKnown) {
+        eyeOut = eye;
+    }
+    return eyeKnown;
 }

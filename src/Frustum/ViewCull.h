@@ -12,7 +12,9 @@ public:
     ViewCull();
 
     // Reads the current model-view and projection matrices; while the
-    // scissor test is on, the sides close in to the scissor box.
+    // scissor test is on, the sides close in to the scissor box. Also reads
+    // whether back-face culling drops exactly the triangles turned away
+    // from the eye.
     void readFromGL();
     // The same from given column-major matrices and viewport; with a
     // scissor box (may be null), the sides close in to it, a pixel wider
@@ -28,11 +30,17 @@ public:
     // False only when the box from low to high lies wholly outside one
     // plane; an inverted box (low above high) never shows.
     bool boxMayShow(const float low[3], const float high[3]) const;
+    // Where the eye is, in the model-view's incoming coordinates, when the
+    // view was read from GL with back-face culling that drops exactly the
+    // triangles turned away from that point; else false.
+    bool eyeForBackFaces(Vector3D& eye) const;
 
 private:
     // a, b, c, d with the inside where a x + b y + c z + d >= 0, and the
     // length of (a, b, c).
     double planes[6][5];
+    bool eyeKnown;
+    Vector3D eye;
 };
 
 #endif

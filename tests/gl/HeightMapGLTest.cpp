@@ -303,19 +303,33 @@ void lookFrom(const View& view) {
     placeLight();
 }
 
+// The hills in the game's lights, with plain ground and cliff pictures.
+class HillsInWindow : public HeightMapInWindow {
+protected:
+    std::unique_ptr<TexturesMeshes> registry;
+    std::unique_ptr<WholeHeightMap> map;
+
+    void SetUp() override {
+        HeightMapInWindow::SetUp();
+        if (HasFatalFailure()) return;
+        folder.writeBmp24("Textures/ground1.bmp", 8, 8, 150, 140, 120);
+        folder.writeBmp24("Textures/cliffTexture.bmp", 8, 8, 128, 128, 128);
+        writeBmp8(folder, "HeightMap/hills.bmp", 80, 80, hills());
+        registry = buildRegistry();
+        map.reset(new WholeHeightMap("HeightMap/hills.bmp", 80, registry.get(), registry->islandHomeMiniMapTexture));
+        gameLighting();
+    }
+};
+
 // The buffers go block by block for the renderer's vertex cache; hills
 // hide hills from these views, so a picture that hung on the order the
 // triangles come in would show it.
-TEST_F(HeightMapInWindow, BlockOrderDrawsThePictureOfRowOrder) {
-    writeBmp8(folder, "HeightMap/hills.bmp", 80, 80, hills());
-    std::unique_ptr<TexturesMeshes> registry = buildRegistry();
-    WholeHeightMap map("HeightMap/hills.bmp", 80, registry.get(), registry->islandHomeMiniMapTexture);
-    gameLighting();
+TEST_F(HillsInWindow, BlockOrderDrawsThePictureOfRowOrder) {
     for (const View& view : HILL_VIEWS) {
         SCOPED_TRACE(view.name);
         lookFrom(view);
-        Comparison seen = compare(pictureOf(window, [&] { map.drawWhole(); }),
-                                  pictureOf(window, [&] { map.drawRowAfterRow(); }));
+        Comparison seen = compare(pictureOf(window, [&] { map->drawWhole(); }),
+                                  pictureOf(window, [&] { map->drawRowAfterRow(); }));
         EXPECT_EQ(glGetError(), (GLenum)GL_NO_ERROR);
         EXPECT_GT(seen.lit, seen.bytes / 20) << "the terrain is in the picture";
         EXPECT_EQ(seen.differing, 0u);
@@ -324,21 +338,15 @@ TEST_F(HeightMapInWindow, BlockOrderDrawsThePictureOfRowOrder) {
 
 // The ground's lighting is the cheaper one without a specular term; the
 // picture must be the one any other shininess gives it.
-TEST_F(HeightMapInWindow, TheGroundsShininessDoesNotShow) {
-    folder.writeBmp24("Textures/ground1.bmp", 8, 8, 150, 140, 120);
-    folder.writeBmp24("Textures/cliffTexture.bmp", 8, 8, 128, 128, 128);
-    writeBmp8(folder, "HeightMap/hills.bmp", 80, 80, hills());
-    std::unique_ptr<TexturesMeshes> registry = buildRegistry();
-    WholeHeightMap map("HeightMap/hills.bmp", 80, registry.get(), registry->islandHomeMiniMapTexture);
-    gameLighting();
+TEST_F(HillsInWindow, TheGroundsShininessDoesNotShow) {
     for (const View& view : HILL_VIEWS) {
         SCOPED_TRACE(view.name);
         lookFrom(view);
-        std::vector<unsigned char> drawn = pictureOf(window, [&] { map.draw(); });
+        std::vector<unsigned char> drawn = pictureOf(window, [&] { map->draw(); });
         for (float shininess : {0.1f, 3.0f}) {
             SCOPED_TRACE(shininess);
             Comparison seen = compare(drawn, pictureOf(window, [&] {
-                                          map.drawWithGroundShininess(shininess, registry->ground1Texture,
+                                          map->drawWithGroundShininess(shininess, registry->ground1Texture,
                                                                       registry->cliffTexture);
                                       }));
             EXPECT_EQ(glGetError(), (GLenum)GL_NO_ERROR);
@@ -348,12 +356,7 @@ TEST_F(HeightMapInWindow, TheGroundsShininessDoesNotShow) {
     }
 }
 
-TEST_F(HeightMapInWindow, DrawingOnlyTheBlocksInViewKeepsThePicture) {
-    writeBmp8(folder, "HeightMap/hills.bmp", 80, 80, hills());
-    std::unique_ptr<TexturesMeshes> registry = buildRegistry();
-    WholeHeightMap map("HeightMap/hills.bmp", 80, registry.get(), registry->islandHomeMiniMapTexture);
-
-    gameLighting();
+TEST_F(HillsInWindow, DrawingOnlyTheBlocksInViewKeepsThePicture) {
     placeLight();
     for (const View& view : HILL_VIEWS) {
         SCOPED_TRACE(view.name);
@@ -366,11 +369,11 @@ TEST_F(HeightMapInWindow, DrawingOnlyTheBlocksInViewKeepsThePicture) {
                 glScissor(330, 240, 120, 90);
                 glEnable(GL_SCISSOR_TEST);
             }
-            Comparison seen = compare(pictureOf(window, [&] { map.drawInView(); }),
-                                      pictureOf(window, [&] { map.drawWhole(); }));
+            Comparison seen = compare(pictureOf(window, [&] { map->drawInView(); }),
+                                      pictureOf(window, [&] { map->drawWhole(); }));
             EXPECT_EQ(glGetError(), (GLenum)GL_NO_ERROR);
             EXPECT_EQ(seen.differing, 0u);
-            size_t inView = map.blocksInView();
+            size_t inView = map->blocksInView();
             glDisable(GL_SCISSOR_TEST);
             if (scissored) {
                 EXPECT_LT(inView, inWholeView) << "the box sees less";
@@ -380,9 +383,9 @@ TEST_F(HeightMapInWindow, DrawingOnlyTheBlocksInViewKeepsThePicture) {
             EXPECT_GT(seen.lit, seen.bytes / 20) << "the terrain is in the picture";
             EXPECT_GT(inView, 0u);
             if (view.culls) {
-                EXPECT_LT(inView, map.blocks());
+                EXPECT_LT(inView, map->blocks());
             } else {
-                EXPECT_EQ(inView, map.blocks());
+                EXPECT_EQ(inView, map->blocks());
             }
         }
     }

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "OpenGL/OpenGL.h"
-
 namespace {
 
 // Nearer edge-on than this (the sine of the angle between the line of sight
@@ -127,44 +125,4 @@ void LeafFacing::appendFacing(const Vector3D& eye, size_t first, size_t end, std
             indices.push_back(base + pattern[3 * t + 2]);
         }
     }
-}
-
-bool LeafFacing::eyeForCulling(Vector3D& eye) {
-    if (!glIsEnabled(GL_CULL_FACE)) {
-        return false;
-    }
-    GLint mode = 0, front = 0;
-    glGetIntegerv(GL_CULL_FACE_MODE, &mode);
-    glGetIntegerv(GL_FRONT_FACE, &front);
-    if (mode != GL_BACK || front != GL_CCW) {
-        return false;
-    }
-    double m[16], p[16];
-    glGetDoublev(GL_MODELVIEW_MATRIX, m);
-    glGetDoublev(GL_PROJECTION_MATRIX, p);
-    // A perspective whose centre is the eye (w = -z, no w in x and y) that
-    // keeps the usual turn; an affine model-view that mirrors nothing.
-    if (p[3] != 0 || p[7] != 0 || p[11] != -1 || p[15] != 0 || p[12] != 0 || p[13] != 0 ||
-        !(p[0] * p[5] - p[4] * p[1] > 0)) {
-        return false;
-    }
-    if (m[3] != 0 || m[7] != 0 || m[11] != 0 || m[15] != 1) {
-        return false;
-    }
-    // Column-major: row r, column c at m[4 * c + r]. The eye solves A e + t = 0.
-    double a = m[0], b = m[4], c = m[8], d = m[1], e = m[5], f = m[9], g = m[2], h = m[6], i = m[10];
-    double co[3][3] = {{e * i - f * h, c * h - b * i, b * f - c * e},
-                       {f * g - d * i, a * i - c * g, c * d - a * f},
-                       {d * h - e * g, b * g - a * h, a * e - b * d}};
-    double det = a * co[0][0] + b * co[1][0] + c * co[2][0];
-    if (!(det > 0)) {
-        return false;
-    }
-    double t[3] = {-m[12], -m[13], -m[14]};
-    double out[3];
-    for (int r = 0; r < 3; ++r) {
-        out[r] = (co[r][0] * t[0] + co[r][1] * t[1] + co[r][2] * t[2]) / det;
-    }
-    eye = Vector3D((float)out[0], (float)out[1], (float)out[2]);
-    return std::isfinite(out[0]) && std::isfinite(out[1]) && std::isfinite(out[2]);
 }

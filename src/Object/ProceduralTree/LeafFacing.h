@@ -25,10 +25,6 @@ public:
     // of the buffer's numbers) that may face eye, in the buffer's
     // coordinates.
     void appendFacing(const Vector3D& eye, size_t first, size_t end, std::vector<unsigned int>& indices) const;
-    // Where the current model-view and projection put the eye, in the
-    // model-view's incoming coordinates, when back-face culling is on and
-    // drops exactly the triangles turned away from that point; else false.
-    static bool eyeForCulling(Vector3D& eye);
 
 private:
     std::vector<unsigned int> pattern;

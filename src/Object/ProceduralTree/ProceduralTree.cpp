@@ -256,19 +256,14 @@ void ProceduralTree::draw(const ViewCull* cull) {
     glDisable(GL_TEXTURE_2D);
 }
 
-// Neighbouring runs that may show go out as one; all of them as the whole
-// buffer, as without a cull.
-void ProceduralTree::drawRuns(VertexBuffer& buffer, const std::vector<PartRun>& runs, const ViewCull* cull) {
-    if (cull == nullptr) {
-        buffer.drawVertexBuffer();
-        return;
-    }
-    std::vector<int> firsts, counts;
+bool ProceduralTree::visibleRuns(const std::vector<PartRun>& runs, const ViewCull& cull, std::vector<int>& firsts,
+                                 std::vector<int>& counts) {
+    firsts.clear();
+    counts.clear();
     bool all = true;
     for (const PartRun& run : runs) {
         Vector3D offset = run.centre;
-        Vector3D centre = position.add(&offset);
-        if (!cull->sphereMayShow(centre, run.radius)) {
+        if (!cull.sphereMayShow(position.add(&offset), run.radius)) {
             all = false;
             continue;
         }
@@ -279,7 +274,14 @@ void ProceduralTree::drawRuns(VertexBuffer& buffer, const std::vector<PartRun>& 
             counts.push_back(run.count);
         }
     }
-    if (all) {
+    return all;
+}
+
+// Without a cull, or when every run may show, the whole buffer goes out in
+// one call.
+void ProceduralTree::drawRuns(VertexBuffer& buffer, const std::vector<PartRun>& runs, const ViewCull* cull) {
+    std::vector<int> firsts, counts;
+    if (cull == nullptr || visibleRuns(runs, *cull, firsts, counts)) {
         buffer.drawVertexBuffer();
     } else {
         buffer.drawVertexRuns(firsts, counts);
@@ -288,18 +290,19 @@ void ProceduralTree::drawRuns(VertexBuffer& buffer, const std::vector<PartRun>& 
 
 void ProceduralTree::drawLeaves(const ViewCull* cull) {
     Vector3D eye;
-    if (cull == nullptr || leafFacing.isEmpty() || !LeafFacing::eyeForCulling(eye)) {
+    if (cull == nullptr || leafFacing.isEmpty() || !cull->eyeForBackFaces(eye)) {
         drawRuns(leafVertexBuffer, leafRuns, cull);
         return;
     }
+    // The leaves' coordinates are the tree's, drawn moved to its position.
+    eye = eye.subtract(&position);
+    std::vector<int> firsts, counts;
+    visibleRuns(leafRuns, *cull, firsts, counts);
     static std::vector<unsigned int> indices;
     indices.clear();
     const size_t each = leafFacing.indicesEach();
-    for (const PartRun& run : leafRuns) {
-        Vector3D offset = run.centre;
-        if (cull->sphereMayShow(position.add(&offset), run.radius)) {
-            leafFacing.appendFacing(eye, run.first / each, (run.first + run.count) / each, indices);
-        }
+    for (size_t r = 0; r < firsts.size(); ++r) {
+        leafFacing.appendFacing(eye, firsts[r] / each, (firsts[r] + counts[r]) / each, indices);
     }
     leafVertexBuffer.drawIndices(indices);
 }

@@ -85,6 +85,10 @@ private:
 
     void bake();
     void setUpDrawing(Texture* texture);
+    // The runs that may show, neighbours joined; true when that is all of
+    // them.
+    bool visibleRuns(const std::vector<PartRun>& runs, const ViewCull& cull, std::vector<int>& firsts,
+                     std::vector<int>& counts);
     void drawRuns(VertexBuffer& buffer, const std::vector<PartRun>& runs, const ViewCull* cull);
     // The leaves' runs that may show, each leaf by the sheets that may face
     // the eye where the renderer's culling allows it.
