@@ -41,7 +41,7 @@ void Island::draw(Controller* controller) {
     Vector3D centre = camera->getCenter();
     Vector3D up = camera->getUp();
     VisibleObjectSet visible = octree.getObjectsInFrustum(&eye, &centre, &up);
-    nature->draw(&visible);
+    nature->draw(&visible, cull);
     for (Volcano* volcano : volcanoes) {
         if (isVisible(visible, volcano)) {
             volcano->draw();

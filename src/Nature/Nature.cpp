@@ -207,9 +207,7 @@ bool Nature::doesPortalIntersectObjects(Vector3D* centre, float radius) {
 
 // The octree's cells are coarse: of the things in a visible cell, those
 // wholly outside the view are not sent to the renderer.
-void Nature::draw(VisibleObjectSet* visible) {
-    ViewCull cull;
-    cull.readFromGL();
+void Nature::draw(VisibleObjectSet* visible, const ViewCull& cull) {
     for (StaticObject* currentObject : smallObjects) {
         assert(currentObject);
         if (visible->count(reinterpret_cast<std::uintptr_t>(currentObject)) &&

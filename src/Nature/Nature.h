@@ -38,8 +38,9 @@ public:
     // deletes every grass tuft and flower the sphere touches.
     bool doesPortalIntersectObjects(Vector3D* centre, float radius);
 
-    // Small objects first, then trees, each only when in the set.
-    void draw(VisibleObjectSet* visible);
+    // Small objects first, then trees, each only when in the set and
+    // not wholly outside the view cull read for this pass.
+    void draw(VisibleObjectSet* visible, const ViewCull& cull);
     // With a cull, what lies wholly outside it is skipped as well.
     void drawInFrustum(Frustum* frustum, const ViewCull* cull = nullptr);
     void drawAll();

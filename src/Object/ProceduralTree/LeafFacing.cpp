@@ -66,19 +66,16 @@ void LeafFacing::measure(const float* positions, const unsigned int* indices, si
             return;
         }
         n = {n.x / length, n.y / length, n.z / length};
-        double size = 0;
+        // Flat: every corner on the plane, every triangle on one side of it.
+        double size = 0, off = 0;
         for (unsigned int c = base + lowest; c <= base + highest; ++c) {
             Point p = at(positions, c);
             Point d{p.x - a.x, p.y - a.y, p.z - a.z};
             size = std::max(size, std::sqrt(dot(d, d)));
+            off = std::max(off, std::fabs(dot(n, d)));
         }
-        // Flat: every corner on the plane, every triangle on one side of it.
-        for (unsigned int c = base + lowest; c <= base + highest; ++c) {
-            Point p = at(positions, c);
-            Point d{p.x - a.x, p.y - a.y, p.z - a.z};
-            if (std::fabs(dot(n, d)) > 1e-4 * (size + 1)) {
-                return;
-            }
+        if (off > 1e-4 * (size + 1)) {
+            return;
         }
         for (size_t t = 0; t < leafSides.size(); ++t) {
             Point g = normalOf(corner(3 * t), corner(3 * t + 1), corner(3 * t + 2));

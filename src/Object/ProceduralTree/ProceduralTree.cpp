@@ -298,6 +298,7 @@ void ProceduralTree::drawLeaves(const ViewCull* cull) {
     eye = eye.subtract(&position);
     std::vector<int> firsts, counts;
     visibleRuns(leafRuns, *cull, firsts, counts);
+    // Kept from draw to draw: no allocation a frame.
     static std::vector<unsigned int> indices;
     indices.clear();
     const size_t each = leafFacing.indicesEach();
