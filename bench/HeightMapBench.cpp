@@ -66,7 +66,7 @@ public:
     }
     size_t skirts() {
         buildBuffers();
-        return edgePolygons.size();
+        return (size_t)(HeightMap::skirts.starts.back() - HeightMap::skirts.starts.front());
     }
 };
 
@@ -111,7 +111,7 @@ int main(int argc, char** argv) {
         triangles = map.triangles();
         skirts = map.skirts();
     }
-    std::printf("  %-34s side %3d: %8.1f ms (best of 5), %zu triangles with %zu skirt polygons\n",
+    std::printf("  %-34s side %3d: %8.1f ms (best of 5), %zu triangles with %zu skirt triangles\n",
                 islands[largest].path, islands[largest].side, best, triangles, skirts);
     std::printf("  its vertex arrays at the first draw: %.1f ms (best of 5)\n", bestArrays);
 

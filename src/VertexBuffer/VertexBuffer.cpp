@@ -23,7 +23,8 @@ VertexBuffer::VertexBuffer()
       ibo(0),
       numberOfUniqueVertices(0),
       indexArray(nullptr),
-      extent(-1.0f) {}
+      extent(-1.0f),
+      rangedIndices(false) {}
 
 VertexBuffer::VertexBuffer(std::vector<Polygon3D*>* polygons) : VertexBuffer() { loadArrays(polygons); }
 
@@ -47,6 +48,7 @@ void VertexBuffer::release() {
     arraysLoaded = false;
     numberOfVertices = 0;
     numberOfUniqueVertices = 0;
+    rangedIndices = false;
 }
 
 void VertexBuffer::setPolygons(std::vector<Polygon3D*>* polygons) { loadArrays(polygons); }
@@ -129,6 +131,11 @@ void VertexBuffer::allocateIndexedArrays(int corners, int triangleCorners) {
         indexArray = new unsigned int[(size_t)triangleCorners];
     }
     arraysLoaded = true;
+}
+
+void VertexBuffer::allocateRangedArrays(int corners, int triangleCorners) {
+    allocateIndexedArrays(corners, triangleCorners);
+    rangedIndices = true;
 }
 
 void VertexBuffer::setIndex(size_t i, unsigned int corner) {
@@ -249,6 +256,7 @@ void VertexBuffer::loadVertexBuffer() {
     glGenBuffersARB(1, &ibo);
     glBindBufferARB(GL_ELEMENT_ARRAY_BUFFER_ARB, ibo);
     if (usesShortIndices()) {
+        assert(std::all_of(cornerNumbers, cornerNumbers + n, [](std::uint32_t c) { return c <= UINT16_MAX; }));
         std::vector<std::uint16_t> shortIndices(cornerNumbers, cornerNumbers + n);
         glBufferDataARB(GL_ELEMENT_ARRAY_BUFFER_ARB, 2 * n, shortIndices.data(), GL_STATIC_DRAW_ARB);
     } else {
@@ -265,7 +273,7 @@ void VertexBuffer::upload() {
     }
 }
 
-bool VertexBuffer::usesShortIndices() const { return numberOfUniqueVertices <= 65536; }
+bool VertexBuffer::usesShortIndices() const { return rangedIndices || numberOfUniqueVertices <= 65536; }
 
 bool VertexBuffer::bindForDrawing() {
     // A mesh from a missing or face-less file: nothing to draw, no buffer.
@@ -281,11 +289,15 @@ bool VertexBuffer::bindForDrawing() {
     glEnableClientState(GL_VERTEX_ARRAY);
     glEnableClientState(GL_TEXTURE_COORD_ARRAY);
     glEnableClientState(GL_NORMAL_ARRAY);
-    size_t u = (size_t)numberOfUniqueVertices;
-    glVertexPointer(3, GL_FLOAT, 0, (const GLvoid*)0);
-    glTexCoordPointer(2, GL_FLOAT, 0, (const GLvoid*)(12 * u));
-    glNormalPointer(GL_FLOAT, 0, (const GLvoid*)(20 * u));
+    setPointers(0);
     return true;
+}
+
+void VertexBuffer::setPointers(size_t firstCorner) {
+    size_t u = (size_t)numberOfUniqueVertices;
+    glVertexPointer(3, GL_FLOAT, 0, (const GLvoid*)(12 * firstCorner));
+    glTexCoordPointer(2, GL_FLOAT, 0, (const GLvoid*)(12 * u + 8 * firstCorner));
+    glNormalPointer(GL_FLOAT, 0, (const GLvoid*)(20 * u + 12 * firstCorner));
 }
 
 void VertexBuffer::unbindAfterDrawing() {
@@ -297,6 +309,7 @@ void VertexBuffer::unbindAfterDrawing() {
 }
 
 void VertexBuffer::drawVertexBuffer() {
+    assert(!rangedIndices);
     if (!bindForDrawing()) {
         return;
     }
@@ -306,6 +319,7 @@ void VertexBuffer::drawVertexBuffer() {
 }
 
 void VertexBuffer::drawIndices(const std::vector<unsigned int>& indices) {
+    assert(!rangedIndices);
     if (indices.empty() || !bindForDrawing()) {
         return;
     }
@@ -315,7 +329,7 @@ void VertexBuffer::drawIndices(const std::vector<unsigned int>& indices) {
 }
 
 void VertexBuffer::drawVertexRuns(const std::vector<int>& firsts, const std::vector<int>& counts) {
-    assert(firsts.size() == counts.size());
+    assert(firsts.size() == counts.size() && !rangedIndices);
     if (firsts.empty() || !bindForDrawing()) {
         return;
     }
@@ -328,5 +342,28 @@ void VertexBuffer::drawVertexRuns(const std::vector<int>& firsts, const std::vec
     }
     glMultiDrawElements(GL_TRIANGLES, sizes.data(), indexSize == 2 ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
                         offsets.data(), (GLsizei)sizes.size());
+    unbindAfterDrawing();
+}
+
+void VertexBuffer::drawRanges(const std::vector<Range>& ranges) {
+    if (ranges.empty() || !bindForDrawing()) {
+        return;
+    }
+    const GLenum type = usesShortIndices() ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT;
+    const size_t indexSize = type == GL_UNSIGNED_SHORT ? 2 : 4;
+    for (const Range& range : ranges) {
+        assert(range.firstIndex >= 0 && range.count >= 0 && range.firstIndex + range.count <= numberOfVertices);
+        assert(range.firstCorner >= 0 && range.corners > 0 &&
+               range.firstCorner + range.corners <= numberOfUniqueVertices);
+        const GLvoid* indices = (const GLvoid*)(indexSize * (size_t)range.firstIndex);
+        const GLuint last = (GLuint)(range.corners - 1);
+        if (glDrawRangeElementsBaseVertex != nullptr) {
+            glDrawRangeElementsBaseVertex(GL_TRIANGLES, 0, last, range.count, type, indices, range.firstCorner);
+        } else {
+            // Older drivers: the arrays start at the range's first corner.
+            setPointers((size_t)range.firstCorner);
+            glDrawRangeElements(GL_TRIANGLES, 0, last, range.count, type, indices);
+        }
+    }
     unbindAfterDrawing();
 }

@@ -12,13 +12,22 @@ const unsigned int VERTICES_PER_POLYGON = 3;
 
 // A triangle list in one OpenGL buffer object: all positions, then all
 // texture coordinates (x and y), then all normals. The arrays are built in
-// main memory at start-up and uploaded, then freed, at the first draw. The
+// main memory and freed once uploaded, by upload() or the first draw. The
 // upload keeps a corner once where it meets it again close by (in practice
 // nearly every repeat) and draws the triangles by index, in their order:
 // the software renderer then runs a shared corner through its vertex stage
 // once, and the picture is the same.
 class VertexBuffer {
 public:
+    // Triangle corners firstIndex on (count of them) whose numbers count
+    // from corner firstCorner and stay below `corners`.
+    struct Range {
+        int firstIndex;
+        int count;
+        int firstCorner;
+        int corners;
+    };
+
     int numberOfVertices;
     float* vertexArray;
     float* texCoordArray;
@@ -35,6 +44,8 @@ public:
     unsigned int* indexArray;
     // Below zero until measured.
     float extent;
+    // Made by allocateRangedArrays.
+    bool rangedIndices;
 
     VertexBuffer();
     explicit VertexBuffer(std::vector<Polygon3D*>* polygons);
@@ -52,6 +63,9 @@ public:
     // The upload keeps them as they are; a caller that shares only truly
     // identical corners gets the same picture as from allocateArrays.
     void allocateIndexedArrays(int corners, int triangleCorners);
+    // The same, but the corner numbers count from the first corner of the
+    // range they are drawn in (drawRanges), each below 65536.
+    void allocateRangedArrays(int corners, int triangleCorners);
     // Triangle corner i of arrays made by allocateIndexedArrays.
     void setIndex(size_t i, unsigned int corner);
     // Vertex i of arrays made by allocateArrays (corner i of those made by
@@ -69,6 +83,10 @@ public:
     // The given triangles' corner numbers, from memory, into the uploaded
     // corners; uploads on the first call like drawVertexBuffer.
     void drawIndices(const std::vector<unsigned int>& indices);
+    // Only the given ranges, in the order given, each with its bounds: the
+    // renderer then lights each corner of a range once. The only draw of
+    // arrays made by allocateRangedArrays.
+    void drawRanges(const std::vector<Range>& ranges);
     void setUseTexCoords(bool use);
     // Gives back the buffer objects and any arrays, as before loadArrays or
     // allocateArrays; the extent, once measured, is kept.
@@ -83,6 +101,8 @@ private:
     // to draw.
     bool bindForDrawing();
     void unbindAfterDrawing();
+    // The bound buffer's arrays, from the given corner on.
+    void setPointers(size_t firstCorner);
     bool usesShortIndices() const;
     // How many corners the arrays hold.
     size_t arrayCorners() const;

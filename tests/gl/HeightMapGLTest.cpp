@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -196,36 +197,32 @@ public:
     using HeightMap::HeightMap;
     void drawWhole() {
         buildBuffers();
-        gentleBuffer.drawVertexBuffer();
-        steepBuffer.drawVertexBuffer();
+        drawSection(ground);
+        drawSection(cliffs, &skirts);
     }
     void drawInView() { drawForShadow(); }
     // The same buffers' triangles in the order the cells are read in, row
     // after row across the whole map.
     void drawRowAfterRow() {
         buildBuffers();
-        std::vector<int> gentle[2], steep[2];
-        auto add = [](const std::vector<int>& starts, size_t run, int offset, std::vector<int>* runs) {
-            if (starts[run + 1] > starts[run]) {
-                runs[0].push_back(3 * (offset + starts[run]));
-                runs[1].push_back(3 * (starts[run + 1] - starts[run]));
-            }
-        };
-        for (int pass = 0; pass < 2; ++pass) {
+        std::vector<VertexBuffer::Range> gentle, steep;
+        for (const Section* section : {&ground, &cliffs, &skirts}) {
             for (int i = 0; i < size - 1; ++i) {
                 for (int blockJ = 0; blockJ < blocksPerSide; ++blockJ) {
-                    size_t run = ((size_t)(i / BLOCK) * blocksPerSide + blockJ) * BLOCK + i % BLOCK;
-                    if (pass == 0) {
-                        add(gentleStarts, run, 0, gentle);
-                        add(steepStarts, run, 0, steep);
-                    } else {
-                        add(skirtStarts, run, steepStarts.back(), steep);
+                    size_t block = (size_t)(i / BLOCK) * blocksPerSide + blockJ;
+                    size_t run = block * BLOCK + i % BLOCK;
+                    int begin = section->starts[run], end = section->starts[run + 1];
+                    if (end > begin) {
+                        int firstCorner = section->cornerStarts[block];
+                        (section == &ground ? gentle : steep)
+                            .push_back({3 * begin, 3 * (end - begin), firstCorner,
+                                        section->cornerStarts[block + 1] - firstCorner});
                     }
                 }
             }
         }
-        gentleBuffer.drawVertexRuns(gentle[0], gentle[1]);
-        steepBuffer.drawVertexRuns(steep[0], steep[1]);
+        gentleBuffer.drawRanges(gentle);
+        steepBuffer.drawRanges(steep);
     }
     // The usual draw's two passes, whole, with the ground's shininess
     // given: its specular colour is black, so the value must not show.
@@ -236,14 +233,37 @@ public:
         glMaterialfv(GL_FRONT, GL_SPECULAR, none);
         glMaterialf(GL_FRONT, GL_SHININESS, shininess);
         ground->bindGLTexture();
-        gentleBuffer.drawVertexBuffer();
+        drawSection(this->ground);
         glMaterialfv(GL_FRONT, GL_SPECULAR, white);
         glMaterialf(GL_FRONT, GL_SHININESS, 3.0f);
         glMaterialfv(GL_FRONT, GL_EMISSION, glow);
         cliff->bindGLTexture();
-        steepBuffer.drawVertexBuffer();
+        drawSection(cliffs, &skirts);
         glMaterialfv(GL_FRONT, GL_EMISSION, none);
         glDisable(GL_TEXTURE_2D);
+    }
+    // The ground or the cliffs from the buffers, or from every cell's own
+    // triangles (each cell its own corners, texture coordinates 0 to 1).
+    void drawGroundOrCliffs(bool steep, bool fromCells) {
+        buildBuffers();
+        if (!fromCells) {
+            drawSection(steep ? cliffs : ground);
+            return;
+        }
+        std::vector<Polygon3D*> chosen;
+        for (int i = 0; i + 1 < size; ++i) {
+            for (int j = 0; j + 1 < size; ++j) {
+                for (bool first : {true, false}) {
+                    Polygon3D* t = getPolygonFromIndex(i, j, first);
+                    if (t == nullptr) continue;
+                    float y0 = t->getPoint(0).y, y1 = t->getPoint(1).y, y2 = t->getPoint(2).y;
+                    if ((std::max({y0, y1, y2}) - std::min({y0, y1, y2}) > 3) == steep) chosen.push_back(t);
+                }
+            }
+        }
+        VertexBuffer cellsOwn;
+        cellsOwn.loadArrays(&chosen);
+        cellsOwn.drawVertexBuffer();
     }
     size_t blocksInView() {
         std::vector<char> visible;
@@ -253,6 +273,14 @@ public:
         return count;
     }
     size_t blocks() { return (size_t)blocksPerSide * blocksPerSide; }
+
+private:
+    void drawSection(const Section& section, const Section* then = nullptr) {
+        std::vector<VertexBuffer::Range> ranges;
+        collectRuns(nullptr, section, ranges);
+        if (then) collectRuns(nullptr, *then, ranges);
+        section.buffer->drawRanges(ranges);
+    }
 };
 
 // What one draw leaves on a cleared window.
@@ -389,6 +417,41 @@ TEST_F(HillsInWindow, DrawingOnlyTheBlocksInViewKeepsThePicture) {
             }
         }
     }
+}
+
+// Neighbouring cells share their corners, so the texture coordinates count
+// cells instead of running 0 to 1 in each: the same texels, up to the
+// rasteriser's rounding. A patterned picture shows any shift.
+TEST_F(HillsInWindow, SharedCornersShowWhatEachCellsOwnCornersShow) {
+    std::vector<uint8_t> pattern(16 * 16 * 3);
+    for (size_t p = 0; p < pattern.size(); ++p) pattern[p] = (uint8_t)(p * 37 % 251);
+    folder.writeBmp24("Textures/ground1.bmp", 16, 16, pattern);
+    folder.writeBmp24("Textures/cliffTexture.bmp", 16, 16, pattern);
+    registry = buildRegistry();
+    map.reset(new WholeHeightMap("HeightMap/hills.bmp", 80, registry.get(), registry->islandHomeMiniMapTexture));
+    glEnable(GL_TEXTURE_2D);
+    registry->ground1Texture->bindGLTexture();
+    size_t lit[2] = {0, 0}, bytes = 0;
+    for (const View& view : HILL_VIEWS) {
+        for (bool steep : {false, true}) {
+            SCOPED_TRACE(std::string(view.name) + (steep ? ", cliffs" : ", ground"));
+            lookFrom(view);
+            std::vector<unsigned char> shared = pictureOf(window, [&] { map->drawGroundOrCliffs(steep, false); });
+            std::vector<unsigned char> own = pictureOf(window, [&] { map->drawGroundOrCliffs(steep, true); });
+            EXPECT_EQ(glGetError(), (GLenum)GL_NO_ERROR);
+            Comparison seen = compare(shared, own);
+            int largest = 0;
+            for (size_t p = 0; p < own.size(); ++p) largest = std::max(largest, std::abs(shared[p] - own[p]));
+            lit[steep] += seen.lit;
+            bytes = seen.bytes;
+            EXPECT_LE(seen.differing, seen.bytes / 1000);
+            EXPECT_LE(largest, 16);
+        }
+    }
+    // Some views see no cliffs, and the one from below sees nothing.
+    EXPECT_GT(lit[0], bytes) << "the ground is in the pictures";
+    EXPECT_GT(lit[1], bytes / 10) << "the cliffs are in the pictures";
+    glDisable(GL_TEXTURE_2D);
 }
 
 // Mean colour of a picture of the pack.

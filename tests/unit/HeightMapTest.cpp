@@ -51,28 +51,62 @@ public:
         }
         return all;
     }
-    std::vector<Polygon3D*>& skirts() {
+    // One corner of a triangle as the buffers draw it.
+    struct Drawn {
+        Vector3D position, normal;
+        float s, t;
+    };
+    // The section's triangles as drawn: each run's, its corner numbers
+    // counted from its block's first corner.
+    std::vector<std::vector<Drawn>> drawn(const Section& section) {
         buildBuffers();
-        return edgePolygons;
-    }
-    VertexBuffer* ground() { return &gentleBuffer; }
-    VertexBuffer* cliffs() { return &steepBuffer; }
-    using HeightMap::buildBuffers;
-    // The triangles of the cliff buffer, as drawn: corner positions.
-    std::vector<std::vector<Vector3D>> steep() {
-        buildBuffers();
-        std::vector<std::vector<Vector3D>> triangles;
-        const float* v = steepBuffer.vertexArray;
-        for (int t = 0; t < steepBuffer.numberOfVertices / 3; ++t) {
-            std::vector<Vector3D> triangle;
-            for (int k = 0; k < 3; ++k) {
-                const float* p = v + 9 * t + 3 * k;
-                triangle.push_back(Vector3D(p[0], p[1], p[2]));
+        const VertexBuffer& buffer = *section.buffer;
+        std::vector<std::vector<Drawn>> triangles;
+        for (size_t run = 0; run + 1 < section.starts.size(); ++run) {
+            for (int t = section.starts[run]; t < section.starts[run + 1]; ++t) {
+                std::vector<Drawn> triangle;
+                for (int k = 0; k < 3; ++k) {
+                    size_t c = (size_t)section.cornerStarts[run / BLOCK] + buffer.indexArray[3 * t + k];
+                    EXPECT_LT((int)c, section.cornerStarts[run / BLOCK + 1]) << "a corner of the run's block";
+                    const float* p = buffer.vertexArray + 3 * c;
+                    const float* n = buffer.normalArray + 3 * c;
+                    triangle.push_back({Vector3D(p[0], p[1], p[2]), Vector3D(n[0], n[1], n[2]),
+                                        buffer.texCoordArray[2 * c], buffer.texCoordArray[2 * c + 1]});
+                }
+                triangles.push_back(triangle);
             }
-            triangles.push_back(triangle);
         }
         return triangles;
     }
+    static std::vector<std::vector<Vector3D>> positions(const std::vector<std::vector<Drawn>>& triangles) {
+        std::vector<std::vector<Vector3D>> out;
+        for (const auto& triangle : triangles) {
+            out.push_back({});
+            for (const Drawn& corner : triangle) out.back().push_back(corner.position);
+        }
+        return out;
+    }
+    std::vector<std::vector<Vector3D>> skirtTriangles() { return positions(drawn(skirts)); }
+    // The cliff buffer's triangles, skirts last, as drawn: corner positions.
+    std::vector<std::vector<Vector3D>> steep() {
+        std::vector<std::vector<Vector3D>> all = positions(drawn(cliffs));
+        std::vector<std::vector<Vector3D>> hanging = skirtTriangles();
+        all.insert(all.end(), hanging.begin(), hanging.end());
+        return all;
+    }
+    bool skirtsFollowTheCliffs() {
+        buildBuffers();
+        return skirts.buffer == cliffs.buffer && skirts.starts.front() == cliffs.starts.back() &&
+               skirts.cornerStarts.front() == cliffs.cornerStarts.back() &&
+               3 * skirts.starts.back() == steepBuffer.numberOfVertices;
+    }
+    VertexBuffer* groundBuffer() { return &gentleBuffer; }
+    VertexBuffer* cliffBuffer() { return &steepBuffer; }
+    using HeightMap::buildBuffers;
+    using HeightMap::Section;
+    Section& groundSection() { return ground; }
+    Section& cliffSection() { return cliffs; }
+    int block() const { return BLOCK; }
     bool isSteep(Polygon3D* p) {
         std::vector<std::vector<Vector3D>> all = steep();
         return std::count_if(all.begin(), all.end(), [&](const std::vector<Vector3D>& t) {
@@ -216,19 +250,14 @@ TEST(HeightMap, HoleCornersLeaveNullTrianglesAndHangSkirtsFromCompleteEdges) {
         EXPECT_EQ(map->cells().at(0) == nullptr, c.firstNull);
         EXPECT_EQ(map->cells().at(1) == nullptr, c.secondNull);
 
-        ASSERT_EQ(map->skirts().size(), 4u) << "two edges keep both ends, two polygons each";
+        std::vector<std::vector<Vector3D>> skirts = map->skirtTriangles();
+        ASSERT_EQ(skirts.size(), 4u) << "two edges keep both ends, two triangles each";
         for (int e = 0; e < 2; ++e) {
             Vector3D from = corner(c.skirtEdges[2 * e]), to = corner(c.skirtEdges[2 * e + 1]);
-            EXPECT_TRUE(sameCorners(map->skirts()[2 * e], {from, to, below(from)})) << "edge " << e;
-            EXPECT_TRUE(sameCorners(map->skirts()[2 * e + 1], {below(from), to, below(to)})) << "edge " << e;
+            EXPECT_TRUE(samePoints(skirts[2 * e], {from, to, below(from)})) << "edge " << e;
+            EXPECT_TRUE(samePoints(skirts[2 * e + 1], {below(from), to, below(to)})) << "edge " << e;
         }
-        std::vector<std::vector<Vector3D>> steep = map->steep();
-        ASSERT_GE(steep.size(), 4u);
-        EXPECT_TRUE(std::equal(map->skirts().begin(), map->skirts().end(), steep.end() - 4,
-                               [](Polygon3D* skirt, const std::vector<Vector3D>& drawn) {
-                                   return samePoints(corners(skirt), drawn);
-                               }))
-            << "skirts are drawn with the cliffs, after them";
+        EXPECT_TRUE(map->skirtsFollowTheCliffs()) << "skirts are drawn with the cliffs, after them";
 
         EXPECT_EQ(map->getHeight(-0.5f, -0.5f), UNDEFINED_HEIGHT);
         if (!c.firstNull || !c.secondNull) {
@@ -377,26 +406,55 @@ TEST(HeightMap, BuffersHoldExactlyTheCellTrianglesAndSkirts) {
     }
     ASSERT_GT(cliffs, 0);
     ASSERT_GT(nulls, 0);
-    ASSERT_FALSE(map->skirts().empty());
-    steep.insert(steep.end(), map->skirts().begin(), map->skirts().end());
+    ASSERT_FALSE(map->skirtTriangles().empty());
 
-    VertexBuffer wantGentle, wantSteep;
-    wantGentle.loadArrays(&gentle);
-    wantSteep.loadArrays(&steep);
-    map->buildBuffers();
+    // Each cell's own corners are the reference; the buffers share corners
+    // across cells, so their texture coordinates count cells instead of
+    // running 0 to 1: the same place in the picture.
     struct Pair {
         const char* what;
-        VertexBuffer* want;
-        VertexBuffer* got;
-    } pairs[] = {{"ground", &wantGentle, map->ground()}, {"cliffs", &wantSteep, map->cliffs()}};
+        std::vector<Polygon3D*>* want;
+        InspectedHeightMap::Section* got;
+    } pairs[] = {{"ground", &gentle, &map->groundSection()}, {"cliffs", &steep, &map->cliffSection()}};
     for (const Pair& p : pairs) {
-        int n = p.want->numberOfVertices;
-        ASSERT_EQ(p.got->numberOfVertices, n) << p.what;
-        EXPECT_EQ(std::memcmp(p.got->vertexArray, p.want->vertexArray, 12 * n), 0) << p.what;
-        EXPECT_EQ(std::memcmp(p.got->texCoordArray, p.want->texCoordArray, 8 * n), 0) << p.what;
-        EXPECT_EQ(std::memcmp(p.got->normalArray, p.want->normalArray, 12 * n), 0) << p.what;
+        SCOPED_TRACE(p.what);
+        auto got = map->drawn(*p.got);
+        ASSERT_EQ(got.size(), p.want->size());
+        for (size_t t = 0; t < got.size(); ++t) {
+            for (int k = 0; k < 3; ++k) {
+                Vertex* want = p.want->at(t)->getVertices()->at(k);
+                InspectedHeightMap::Drawn corner = got[t][k];
+                EXPECT_TRUE(corner.position.equals(&want->position)) << "triangle " << t << " corner " << k;
+                EXPECT_TRUE(corner.normal.equals(&want->normal)) << "triangle " << t << " corner " << k;
+                float ds = corner.s - want->textureCoord->x, dt = corner.t - want->textureCoord->y;
+                EXPECT_TRUE(ds == std::floor(ds) && dt == std::floor(dt)) << "triangle " << t << " corner " << k;
+            }
+        }
     }
     EXPECT_EQ(map->cells(), cells) << "asked again, a cell answers the triangles it made";
+}
+
+// On flat ground every grid point of a block is one corner, shared by all
+// the block's cells that meet there; a point on a block's border is kept by
+// each block it borders, which draws it on its own.
+TEST(HeightMap, FlatGroundKeepsEachGridPointOncePerBlock) {
+    const struct {
+        int side;
+        int corners;
+    } cases[] = {
+        {7, 7 * 7},                      // one block of 6 x 6 cells
+        {40, (17 + 17 + 8) * (17 + 17 + 8)},  // 39 cells a side: blocks of 16, 16 and 7
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.side);
+        TempFolder folder;
+        auto map = buildMap(folder, c.side, std::vector<uint8_t>((size_t)c.side * c.side, b(4)));
+        map->buildBuffers();
+        EXPECT_EQ(map->groundBuffer()->numberOfUniqueVertices, c.corners);
+        EXPECT_EQ(map->groundBuffer()->numberOfVertices, 6 * (c.side - 1) * (c.side - 1));
+        EXPECT_EQ(map->drawn(map->groundSection()).size(), 2u * (c.side - 1) * (c.side - 1));
+        EXPECT_EQ(map->cliffBuffer()->numberOfVertices, 0);
+    }
 }
 
 TEST(HeightMap, PolygonUnderAPointIsTheCellHalfItFallsIn) {

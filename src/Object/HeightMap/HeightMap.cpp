@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "Frustum/ViewCull.h"
@@ -31,7 +32,14 @@ const int SPLIT_ALONG_PR[2][3] = {{S, P, R}, {P, Q, R}};
 }
 
 HeightMap::HeightMap(const char* path, int size, TexturesMeshes* texMesh, Texture* miniMapTexture)
-    : worldType(GRASS_WORLD), size(size), texMesh(texMesh), miniMapTexture(miniMapTexture), blocksPerSide(0) {
+    : worldType(GRASS_WORLD),
+      size(size),
+      texMesh(texMesh),
+      miniMapTexture(miniMapTexture),
+      blocksPerSide(0),
+      ground{&gentleBuffer, {}, {}},
+      cliffs{&steepBuffer, {}, {}},
+      skirts{&steepBuffer, {}, {}} {
     assert(texMesh);
     assert(miniMapTexture);
 
@@ -58,10 +66,6 @@ HeightMap::HeightMap(const char* path, int size, TexturesMeshes* texMesh, Textur
 }
 
 HeightMap::~HeightMap() {
-    for (size_t i = 0; i < edgePolygons.size(); ++i) {
-        assert(edgePolygons.at(i));
-        delete edgePolygons[i];
-    }
     // The corners a cell's second triangle borrows from its first are freed
     // with the first.
     for (size_t k = 0; k + 1 < polygons.size(); k += 2) {
@@ -175,30 +179,81 @@ void HeightMap::makeCellTriangles(int i, int j) {
     }
 }
 
-void HeightMap::addEdgePolygons(Corner* corners) {
+// One section's corners and triangles, gathered block by block. Corners are
+// numbered from their block's first; a grid point's corner is kept once per
+// normal it takes, so the block's cells share it.
+struct HeightMap::SectionBuilder {
+    std::vector<float> positions, coords, normals;
+    std::vector<unsigned int> indices;
+    std::vector<int> cornerStarts;
+    // Per grid point of the open block, its latest corner; earlier corners
+    // of the same point are chained by `previous` (block numbers, or -1).
+    std::vector<int> latestAt;
+    std::vector<int> previous;
+
+    int corners() const { return (int)(positions.size() / 3); }
+
+    void openBlock() {
+        cornerStarts.push_back(corners());
+        latestAt.assign((BLOCK + 1) * (BLOCK + 1), -1);
+        previous.clear();
+    }
+
+    // A new corner of the open block; its number in the block.
+    int add(const Vector3D& p, const Vector3D& n, float s, float t) {
+        positions.insert(positions.end(), {p.x, p.y, p.z});
+        coords.insert(coords.end(), {s, t});
+        normals.insert(normals.end(), {n.x, n.y, n.z});
+        previous.push_back(-1);
+        return corners() - 1 - cornerStarts.back();
+    }
+
+    // The block's corner at grid point `key` with that normal, made if new.
+    int shared(int key, const Vector3D& p, const Vector3D& n, float s, float t) {
+        const float want[3] = {n.x, n.y, n.z};
+        for (int c = latestAt[key]; c >= 0; c = previous[c]) {
+            if (std::memcmp(&normals[3 * (size_t)(cornerStarts.back() + c)], want, sizeof want) == 0) {
+                return c;
+            }
+        }
+        int c = add(p, n, s, t);
+        previous[c] = latestAt[key];
+        latestAt[key] = c;
+        return c;
+    }
+
+    void fill(VertexBuffer& buffer, int firstCorner, size_t firstIndex) const {
+        for (int c = 0; c < corners(); ++c) {
+            const float* p = &positions[3 * (size_t)c];
+            const float* n = &normals[3 * (size_t)c];
+            buffer.setVertex((size_t)(firstCorner + c), Vector3D(p[0], p[1], p[2]), Vector3D(n[0], n[1], n[2]),
+                             coords[2 * (size_t)c], coords[2 * (size_t)c + 1]);
+        }
+        for (size_t k = 0; k < indices.size(); ++k) {
+            buffer.setIndex(firstIndex + k, indices[k]);
+        }
+    }
+};
+
+// A skirt on each edge whose two ends have ground: its two triangles share
+// their four corners.
+void HeightMap::addSkirts(const Corner* corners, SectionBuilder& builder) {
     const int edges[4][2] = {{P, Q}, {Q, R}, {R, S}, {S, P}};
     const Vector3D up(0, 1, 0);
     for (const int* edge : edges) {
-        Corner& a = corners[edge[0]];
-        Corner& b = corners[edge[1]];
+        const Corner& a = corners[edge[0]];
+        const Corner& b = corners[edge[1]];
         if (!a.present || !b.present) {
             continue;
         }
         Vector3D aBottom(a.position.x, SKIRT_BOTTOM, a.position.z);
         Vector3D bBottom(b.position.x, SKIRT_BOTTOM, b.position.z);
-        Vector3D aBottomTex(0, 1, 0), bBottomTex(1, 1, 0);
-
-        Polygon3D* upper = new Polygon3D(this);
-        upper->addVertex(new Vertex(a.position, a.normal, a.texCoord));
-        upper->addVertex(new Vertex(b.position, b.normal, b.texCoord));
-        upper->addVertex(new Vertex(aBottom, up, aBottomTex));
-        edgePolygons.push_back(upper);
-
-        Polygon3D* lower = new Polygon3D(this);
-        lower->addVertex(new Vertex(aBottom, up, aBottomTex));
-        lower->addVertex(new Vertex(b.position, b.normal, b.texCoord));
-        lower->addVertex(new Vertex(bBottom, up, bBottomTex));
-        edgePolygons.push_back(lower);
+        int top0 = builder.add(a.position, a.normal, a.texCoord.x, a.texCoord.y);
+        int top1 = builder.add(b.position, b.normal, b.texCoord.x, b.texCoord.y);
+        int bottom0 = builder.add(aBottom, up, 0, 1);
+        int bottom1 = builder.add(bBottom, up, 1, 1);
+        builder.indices.insert(builder.indices.end(), {(unsigned)top0, (unsigned)top1, (unsigned)bottom0,
+                                                       (unsigned)bottom0, (unsigned)top1, (unsigned)bottom1});
     }
 }
 
@@ -219,21 +274,17 @@ void HeightMap::forEachCellInRuns(StartRun startRun, Visit visit) {
     }
 }
 
-// The buffers' arrays hold every triangle of the terrain. Made at the first
-// draw, they are uploaded and freed at once, instead of being held from
-// start-up for the islands not yet seen. The cells are described twice,
-// once to count and once to fill, so each array is made at its exact size.
+// The buffers' arrays hold every triangle of the terrain, built in one visit
+// of the cells; the upload frees them.
 void HeightMap::buildBuffers() {
     if (gentleBuffer.arraysLoaded) {
         return;
     }
     const int cells = std::max(size - 1, 0);
     blocksPerSide = (cells + BLOCK - 1) / BLOCK;
-    const size_t runs = (size_t)blocksPerSide * blocksPerSide * BLOCK;
-    gentleStarts.assign(runs + 1, 0);
-    steepStarts.assign(runs + 1, 0);
-    skirtStarts.assign(runs + 1, 0);
-    blockBounds.assign(6 * (size_t)blocksPerSide * blocksPerSide, 0.0f);
+    const size_t blocks = (size_t)blocksPerSide * blocksPerSide;
+    const size_t runs = blocks * BLOCK;
+    blockBounds.assign(6 * blocks, 0.0f);
     for (size_t b = 0; b < blockBounds.size(); b += 6) {
         for (int k = 0; k < 3; ++k) {
             blockBounds[b + k] = HUGE_VALF;
@@ -241,63 +292,74 @@ void HeightMap::buildBuffers() {
         }
     }
 
+    SectionBuilder built[3];  // ground, cliffs, skirts
+    Section* sections[3] = {&ground, &cliffs, &skirts};
+    for (Section* section : sections) {
+        section->starts.assign(runs + 1, 0);
+    }
     Cell cell;
-    size_t gentleCount = 0, steepCount = 0;
+    int blockI = 0, blockJ = 0;
     forEachCellInRuns(
         [&](size_t run) {
-            gentleStarts[run] = (int)gentleCount;
-            steepStarts[run] = (int)steepCount;
-            skirtStarts[run] = (int)edgePolygons.size();
+            for (int s = 0; s < 3; ++s) {
+                if (run % BLOCK == 0) {
+                    built[s].openBlock();
+                }
+                sections[s]->starts[run] = (int)(built[s].indices.size() / VERTICES_PER_POLYGON);
+            }
+            blockI = (int)(run / BLOCK / blocksPerSide) * BLOCK;
+            blockJ = (int)(run / BLOCK % blocksPerSide) * BLOCK;
         },
         [&](int i, int j) {
             describeCell(i, j, cell);
+            const int column[4] = {i, i, i + 1, i + 1};
+            const int row[4] = {j, j + 1, j + 1, j};
             for (int t = 0; t < 2; ++t) {
-                if (cell.complete[t]) {
-                    ++(cell.steep[t] ? steepCount : gentleCount);
+                if (!cell.complete[t]) {
+                    continue;
+                }
+                SectionBuilder& builder = built[cell.steep[t] ? 1 : 0];
+                for (int k = 0; k < 3; ++k) {
+                    const int c = cell.triangles[t][k];
+                    const Corner& corner = cell.corners[c];
+                    const int u = column[c] - blockI, v = row[c] - blockJ;
+                    int number = builder.shared(u * (BLOCK + 1) + v, corner.position, corner.normal, (float)u,
+                                                (float)v);
+                    builder.indices.push_back((unsigned)number);
+                    widenBlockBounds(i, j, corner.position);
                 }
             }
             if (cell.anyMissing) {
-                addEdgePolygons(cell.corners);
+                size_t first = built[2].positions.size();
+                addSkirts(cell.corners, built[2]);
+                for (size_t p = first; p < built[2].positions.size(); p += 3) {
+                    const float* at = &built[2].positions[p];
+                    widenBlockBounds(i, j, Vector3D(at[0], at[1], at[2]));
+                }
             }
         });
-    gentleStarts[runs] = (int)gentleCount;
-    steepStarts[runs] = (int)steepCount;
-    skirtStarts[runs] = (int)edgePolygons.size();
-    gentleBuffer.allocateArrays((int)(VERTICES_PER_POLYGON * gentleCount));
-    steepBuffer.allocateArrays((int)(VERTICES_PER_POLYGON * (steepCount + edgePolygons.size())));
 
-    size_t gentleNext = 0, steepNext = 0;
-    forEachCellInRuns([](size_t) {},
-                      [&](int i, int j) {
-                          describeCell(i, j, cell);
-                          for (int t = 0; t < 2; ++t) {
-                              if (!cell.complete[t]) {
-                                  continue;
-                              }
-                              VertexBuffer& buffer = cell.steep[t] ? steepBuffer : gentleBuffer;
-                              size_t& next = cell.steep[t] ? steepNext : gentleNext;
-                              for (int k = 0; k < 3; ++k) {
-                                  const Corner& corner = cell.corners[cell.triangles[t][k]];
-                                  buffer.setVertex(next++, corner.position, corner.normal, corner.texCoord.x,
-                                                   corner.texCoord.y);
-                                  widenBlockBounds(i, j, corner.position);
-                              }
-                          }
-                      });
-    // Runs are numbered in the buffers' order.
-    for (size_t run = 0; run < runs; ++run) {
-        size_t block = run / BLOCK;
-        int i = (int)(block / blocksPerSide) * BLOCK, j = (int)(block % blocksPerSide) * BLOCK;
-        for (int s = skirtStarts[run]; s < skirtStarts[run + 1]; ++s) {
-            for (Vertex* vertex : *edgePolygons[s]->getVertices()) {
-                steepBuffer.setVertex(steepNext++, vertex->position, vertex->normal, vertex->textureCoord->x,
-                                      vertex->textureCoord->y);
-                widenBlockBounds(i, j, vertex->position);
-            }
+    // The cliffs' buffer holds every cliff, then every skirt.
+    const int steepCorners = built[1].corners() + built[2].corners();
+    const size_t steepIndices = built[1].indices.size() + built[2].indices.size();
+    gentleBuffer.allocateRangedArrays(built[0].corners(), (int)built[0].indices.size());
+    steepBuffer.allocateRangedArrays(steepCorners, (int)steepIndices);
+    built[0].fill(gentleBuffer, 0, 0);
+    built[1].fill(steepBuffer, 0, 0);
+    built[2].fill(steepBuffer, built[1].corners(), built[1].indices.size());
+    const int cornerOffset[3] = {0, 0, built[1].corners()};
+    const int triangleOffset[3] = {0, 0, (int)(built[1].indices.size() / VERTICES_PER_POLYGON)};
+    for (int s = 0; s < 3; ++s) {
+        built[s].cornerStarts.push_back(built[s].corners());
+        sections[s]->starts[runs] = (int)(built[s].indices.size() / VERTICES_PER_POLYGON);
+        sections[s]->cornerStarts = built[s].cornerStarts;
+        for (int& start : sections[s]->starts) {
+            start += triangleOffset[s];
+        }
+        for (int& start : sections[s]->cornerStarts) {
+            start += cornerOffset[s];
         }
     }
-    assert(gentleNext == (size_t)gentleBuffer.numberOfVertices);
-    assert(steepNext == (size_t)steepBuffer.numberOfVertices);
 }
 
 void HeightMap::upload() {
@@ -327,36 +389,37 @@ void HeightMap::findVisibleBlocks(std::vector<char>& visible) {
     }
 }
 
-void HeightMap::collectRuns(const std::vector<char>& visible, const std::vector<int>& starts, int offset,
-                            std::vector<int>& firsts, std::vector<int>& counts) {
-    const size_t runs = starts.size() - 1;
+void HeightMap::collectRuns(const char* visible, const Section& section, std::vector<VertexBuffer::Range>& ranges) {
+    const size_t runs = section.starts.size() - 1;
     for (size_t run = 0; run < runs; ++run) {
-        int begin = starts[run], end = starts[run + 1];
-        if (begin == end || !visible[run / BLOCK]) {
+        const size_t block = run / BLOCK;
+        int begin = section.starts[run], end = section.starts[run + 1];
+        if (begin == end || (visible != nullptr && !visible[block])) {
             continue;
         }
-        int first = (int)VERTICES_PER_POLYGON * (offset + begin);
+        int first = (int)VERTICES_PER_POLYGON * begin;
         int count = (int)VERTICES_PER_POLYGON * (end - begin);
-        if (!firsts.empty() && firsts.back() + counts.back() == first) {
-            counts.back() += count;
+        int firstCorner = section.cornerStarts[block];
+        if (!ranges.empty() && ranges.back().firstCorner == firstCorner &&
+            ranges.back().firstIndex + ranges.back().count == first) {
+            ranges.back().count += count;
         } else {
-            firsts.push_back(first);
-            counts.push_back(count);
+            ranges.push_back({first, count, firstCorner, section.cornerStarts[block + 1] - firstCorner});
         }
     }
 }
 
 void HeightMap::drawGentleInView(const std::vector<char>& visible) {
-    std::vector<int> firsts, counts;
-    collectRuns(visible, gentleStarts, 0, firsts, counts);
-    gentleBuffer.drawVertexRuns(firsts, counts);
+    std::vector<VertexBuffer::Range> ranges;
+    collectRuns(visible.data(), ground, ranges);
+    gentleBuffer.drawRanges(ranges);
 }
 
 void HeightMap::drawSteepInView(const std::vector<char>& visible) {
-    std::vector<int> firsts, counts;
-    collectRuns(visible, steepStarts, 0, firsts, counts);
-    collectRuns(visible, skirtStarts, steepStarts.back(), firsts, counts);
-    steepBuffer.drawVertexRuns(firsts, counts);
+    std::vector<VertexBuffer::Range> ranges;
+    collectRuns(visible.data(), cliffs, ranges);
+    collectRuns(visible.data(), skirts, ranges);
+    steepBuffer.drawRanges(ranges);
 }
 
 void HeightMap::draw() {

@@ -25,11 +25,12 @@ const float UNDEFINED_HEIGHT = -50.0f;
 // Each cell is split into two triangles; those whose corner heights spread
 // by more than 3 are cliffs, the rest ground. Vertical skirts hang from the
 // edges of cells that touch a hole. The terrain is built before any OpenGL
-// context exists; its two vertex buffers are made and uploaded by upload()
-// or at its first draw, straight from the samples, with the skirts. A cell's two triangles,
-// which only the ground and collision queries need, are made at the first
-// query of that cell: the thirteen islands hold well over a million
-// triangles, most of them never asked for.
+// context exists; its two vertex buffers are filled straight from the
+// samples, with the skirts, and uploaded by upload() (at start-up) or at
+// the first draw. A cell's two triangles, which only the ground and
+// collision queries need, are made at the first query of that cell: the
+// thirteen islands hold well over a million triangles, most of them never
+// asked for.
 class HeightMap : public Object {
 public:
     // The file is read at once. A missing file, one that is not an 8-bit
@@ -72,13 +73,11 @@ public:
 
 protected:
     WorldType worldType;
-    // Skirts, in cell order, made with the buffers; owned here. The cell
-    // triangles are the base list, two entries per cell once any cell has
-    // been asked for (empty before), null where a triangle has a missing
-    // corner or its cell has not been asked for yet; a cell's two share the
-    // corners they have in common.
-    std::vector<Polygon3D*> edgePolygons;
-    // Per cell, whether its triangles have been made.
+    // The cell triangles are the base list, two entries per cell once any
+    // cell has been asked for (empty before), null where a triangle has a
+    // missing corner or its cell has not been asked for yet; a cell's two
+    // share the corners they have in common. cellMade says, per cell,
+    // whether its triangles have been made.
     std::vector<bool> cellMade;
     int size;
     // heights[i * size + j] for column i, row j.
@@ -97,15 +96,23 @@ protected:
     // buffers' order, so the picture is the one the whole buffers give.
     static const int BLOCK = 16;
     int blocksPerSide;
-    // The buffers hold the cells block by block, each block column by
-    // column: neighbouring triangles then share most corners within the
-    // renderer's small vertex cache, so fewer corners are lit again. Run r
-    // is column r % BLOCK of block r / BLOCK (column block * blocksPerSide +
-    // row block): its first triangle in each buffer, and its first skirt
-    // among the skirts. One entry more closes the last.
-    std::vector<int> gentleStarts;
-    std::vector<int> steepStarts;
-    std::vector<int> skirtStarts;
+    // The ground, the cliffs or the skirts. The buffers hold the cells
+    // block by block, each block column by column, and each block's
+    // distinct corners once, numbered from the block's first: neighbouring
+    // cells share their corners (the ground's texture coordinates count
+    // cells from the block's corner), and a block drawn by its range has
+    // each lit once. Run r is column r % BLOCK of block r / BLOCK (column
+    // block * blocksPerSide + row block).
+    struct Section {
+        VertexBuffer* buffer;
+        // Each run's first triangle in the buffer; one entry more closes
+        // the last.
+        std::vector<int> starts;
+        // Each block's first corner in the buffer; one entry more closes
+        // the last.
+        std::vector<int> cornerStarts;
+    };
+    Section ground, cliffs, skirts;
     // Per block (column block * blocksPerSide + row block): the least x, y,
     // z, then the greatest, of every corner it draws; empty blocks keep an
     // inverted box.
@@ -114,6 +121,9 @@ protected:
     // The blocks the current model-view and projection can show; the
     // buffers are built first.
     void findVisibleBlocks(std::vector<char>& visible);
+    // Appends the section's runs in the given visible blocks (all when
+    // null), in their order, joining neighbours.
+    void collectRuns(const char* visible, const Section& section, std::vector<VertexBuffer::Range>& ranges);
     void drawGentleInView(const std::vector<char>& visible);
     void drawSteepInView(const std::vector<char>& visible);
 
@@ -134,17 +144,17 @@ private:
         bool anyMissing;
     };
 
+    struct SectionBuilder;
+
     float sample(int i, int j);
     void describeCell(int i, int j, Cell& cell);
     void makeCellTriangles(int i, int j);
-    void addEdgePolygons(Corner* corners);
+    void addSkirts(const Corner* corners, SectionBuilder& builder);
     void widenBlockBounds(int i, int j, const Vector3D& corner);
-    // Calls visit(i, j) for every cell in the buffers' order, and
-    // startRun(run) before each run's cells, empty runs included.
+    // Calls startRun(run) before each run's cells, empty runs included,
+    // then visit(i, j) for every cell of the run.
     template <typename StartRun, typename Visit>
     void forEachCellInRuns(StartRun startRun, Visit visit);
-    void collectRuns(const std::vector<char>& visible, const std::vector<int>& starts, int offset,
-                     std::vector<int>& firsts, std::vector<int>& counts);
     Texture* groundTexture();
     Texture* cliffTexture();
 
