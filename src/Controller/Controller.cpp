@@ -992,13 +992,18 @@ void Controller::renderWorld() {
         camera.lookAt();
     }
     resetLights();
+    // Each flush hands what is sent so far to the renderer's threads, which
+    // draw it while this thread sends the rest (the picture is the same).
     drawPortals();
+    glFlush();
     skyBox.draw();
     Island* island = islands[currentIsland];
     island->drawHeightMap(this);
+    glFlush();
     hero.draw();
     drawMissiles();
     island->draw(this);
+    glFlush();
     drawParticles();
     drawShadows();
 
