@@ -19,6 +19,7 @@
 #include "TexturesMeshes/TexturesMeshes.h"
 #include "support/GameFolder.h"
 #include "support/HeardSounds.h"
+#include "support/StartedGame.h"
 #include "support/VectorExpect.h"
 
 namespace {
@@ -315,13 +316,7 @@ TEST(ScreenKeys, TurnBuyAndCloseWithTheMusicPausedWhileOpen) {
     ASSERT_EQ(Mix_PlayMusic(track, -1), 0);
 
     GameFolder folder;
-    testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
-    Controller* c = keepForTheProcess(new Controller());
-    testing::internal::GetCapturedStderr();
-    testing::internal::GetCapturedStdout();
-    c->inMainMenu = false;
-    c->gameStarted = true;
+    Controller* c = newStartedGame();
     auto tap = [&](int sym) {
         SDL_Event event = {};
         event.type = event.key.type = SDL_KEYDOWN;

@@ -1,0 +1,241 @@
+#ifndef TESTS_SUPPORT_ITEMACCOUNT_H
+#define TESTS_SUPPORT_ITEMACCOUNT_H
+
+// An account of every holdable item, read from the game's own lists: the
+// world's list owns each item once, and each is held in exactly one place
+// (an island's ground, a shop's stock or the inventory) or has been given
+// away to a quest. Between two checks an item may only move the ways the
+// game moves it: picked up from the ground, bought from a shop, given to a
+// quest from the inventory, used up from the inventory or, a coin, turned
+// into gold from the ground. The inventory's size must equal what it held
+// at the first check plus what came in, less what went out, and the gold
+// what it was plus the coins less the prices. check() returns each new
+// fault, naming the item.
+
+#include <cstdio>
+#include <map>
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "Controller/Controller.h"
+#include "Inventory/Shop.h"
+#include "Island/Island.h"
+#include "Object/HoldableItem/HoldableItem.h"
+
+class ItemAccount {
+public:
+    // What came into the inventory and went out of it since the first check.
+    struct Tally {
+        size_t atStart = 0;
+        size_t bought = 0;
+        size_t pickedUp = 0;
+        size_t given = 0;  // by a quest, such as the elder's sword
+        size_t used = 0;
+        size_t givenAway = 0;  // to a quest, such as the ring to the king
+        size_t coinsToGold = 0;
+        size_t dropped = 0;  // new on the ground
+        size_t inventory() const { return atStart + bought + pickedUp + given - used - givenAway; }
+    };
+
+    // The first check: what the game holds now is the start.
+    explicit ItemAccount(Controller& c) : c(c) { check(); }
+
+    // PAGEDOWN sets the gold outright: the next check takes it as it is.
+    void goldWasSet() { goldSet = true; }
+
+    // The faults found now that were not reported before.
+    std::vector<std::string> check() {
+        fresh.clear();
+        std::unordered_map<HoldableItem*, int> owned;
+        for (HoldableItem* item : c.allHoldableItems) owned[item]++;
+        std::unordered_map<HoldableItem*, std::vector<Place>> held;
+        for (int i = 0; i < ISLAND_COUNT; i++) {
+            for (HoldableItem* item : c.islands[i]->islandHoldableItems) held[item].push_back({GROUND, i});
+            if (Shop* shop = c.islands[i]->getShop()) {
+                for (HoldableItem* item : shop->itemCollection.holdableItems) held[item].push_back({SHOP, i});
+            }
+        }
+        for (HoldableItem* item : c.inventoryScreen.itemCollection.holdableItems) held[item].push_back({INVENTORY, -1});
+
+        // Held: owned once and held once; a freed item is on no list.
+        for (auto& h : held) {
+            HoldableItem* item = h.first;
+            // An item off the world's list may have been freed: its type is
+            // the one last seen.
+            auto before = known.find(item);
+            const std::string name = nameOf(item, before != known.end() ? before->second.type : item->itemType);
+            if (h.second.size() > 1) {
+                std::string where;
+                for (const Place& p : h.second) where += (where.empty() ? "" : " and ") + placeName(p);
+                fault(name + " is held twice: " + where);
+            }
+            if (owned.count(item) == 0) {
+                fault(name + " is held in " + placeName(h.second[0]) +
+                      " but not on the world's list (freed, or never freed)");
+            }
+        }
+
+        const int gold = c.hero.getGold();
+        goldDue = goldSet ? gold : lastGold;
+        goldSet = false;
+        goldMoves.clear();
+        std::map<HoldableItem*, Entry> now;
+        for (auto& o : owned) {
+            HoldableItem* item = o.first;
+            if (o.second > 1) fault(nameOf(item) + " is on the world's list " + std::to_string(o.second) + " times");
+            auto h = held.find(item);
+            Place place = h == held.end() ? Place{NOWHERE, -1} : h->second[0];
+            auto before = known.find(item);
+            // A freed item's address may come back as a new item of another type.
+            bool isNew = before == known.end() || before->second.type != item->itemType;
+            if (isNew && started) {
+                arrive(item, place);
+            } else if (isNew && place.kind == NOWHERE) {
+                fault(nameOf(item) + " is lost: on the world's list, held nowhere");
+            } else if (!isNew && !(before->second.place == place)) {
+                move(item, before->second, place);
+            }
+            now[item] = Entry{item->itemType, item->getValue(), item->isConsumable(), place};
+        }
+        for (auto& k : known) {
+            auto n = now.find(k.first);
+            if (n == now.end() || n->second.type != k.second.type) leave(k.first, k.second);
+        }
+        known.swap(now);
+
+        if (goldDue != gold) {
+            fault("the gold is " + std::to_string(gold) + ", the account says " + std::to_string(goldDue) +
+                  (goldMoves.empty() ? "" : " (" + goldMoves + ")"));
+        }
+        lastGold = gold;
+        const size_t inventorySize = c.inventoryScreen.itemCollection.holdableItems.size();
+        if (!started) tally.atStart = inventorySize;
+        started = true;
+        if (inventorySize != tally.inventory()) {
+            fault("the inventory holds " + std::to_string(inventorySize) + " items, the account says " +
+                  std::to_string(tally.inventory()) + " (" + tallyText() + ")");
+        }
+        return fresh;
+    }
+
+    // "2 at start + 80 bought + 20 picked up + 0 given - 5 used - 0 given away"
+    std::string tallyText() const {
+        char text[200];
+        std::snprintf(text, sizeof text, "%zu at start + %zu bought + %zu picked up + %zu given - %zu used - %zu given away",
+                      tally.atStart, tally.bought, tally.pickedUp, tally.given, tally.used, tally.givenAway);
+        return text;
+    }
+
+    const Tally& getTally() const { return tally; }
+    size_t faultCount() const { return reported.size(); }
+
+    // "vial 0x1234 (type 0)"
+    static std::string nameOf(const void* item, int type) {
+        static const char* const names[] = {"vial", "regen ring", "gauntlets", "boots", "helmet", "coin", "one ring",
+                                            "?",    "compass",    "map",       "sword", "rich gem", "princess"};
+        char text[80];
+        std::snprintf(text, sizeof text, "%s %p (type %d)", type >= 0 && type <= ITEM_PRINCESS ? names[type] : "?",
+                      item, type);
+        return text;
+    }
+    static std::string nameOf(HoldableItem* item) { return nameOf(item, item->itemType); }
+
+private:
+    enum Kind { NOWHERE, GROUND, SHOP, INVENTORY, GIVEN_AWAY };
+    struct Place {
+        Kind kind;
+        int island;
+        bool operator==(const Place& o) const { return kind == o.kind && island == o.island; }
+    };
+    struct Entry {
+        int type;
+        int value;
+        bool consumable;
+        Place place;
+    };
+
+    // Each fault once: a lasting one would otherwise come back every check.
+    void fault(const std::string& text) {
+        if (reported.insert(text).second) fresh.push_back(text);
+    }
+
+    static std::string placeName(const Place& p) {
+        switch (p.kind) {
+        case GROUND: return "the ground of island " + std::to_string(p.island);
+        case SHOP: return "the shop of island " + std::to_string(p.island);
+        case INVENTORY: return "the inventory";
+        case GIVEN_AWAY: return "a quest's hands";
+        default: return "no place";
+        }
+    }
+    static bool questTakes(int type) { return type == ITEM_ONE_RING || type == ITEM_SWORD; }
+
+    void spend(const std::string& name, int price) {
+        tally.bought++;
+        goldDue -= price;
+        goldMoves += (goldMoves.empty() ? "" : ", ") + name + " bought for " + std::to_string(price);
+    }
+
+    // A new item: dropped on the ground, or into the inventory as a bought
+    // vial or a quest's gift.
+    void arrive(HoldableItem* item, const Place& place) {
+        if (place.kind == GROUND) {
+            tally.dropped++;
+        } else if (place.kind == INVENTORY && item->itemType == ITEM_VIAL) {
+            spend(nameOf(item), item->getValue());
+        } else if (place.kind == INVENTORY && !item->getIsMoney()) {
+            tally.given++;
+        } else {
+            fault(nameOf(item) + " is new in " + placeName(place));
+        }
+    }
+
+    // place becomes "given away" for an item a quest took.
+    void move(HoldableItem* item, const Entry& before, Place& place) {
+        Kind from = before.place.kind;
+        if (place.kind == INVENTORY && from == GROUND && !item->getIsMoney()) {
+            tally.pickedUp++;
+        } else if (place.kind == INVENTORY && from == SHOP) {
+            spend(nameOf(item), before.value);
+        } else if (place.kind == NOWHERE && (from == INVENTORY || from == GIVEN_AWAY) && questTakes(item->itemType)) {
+            if (from == INVENTORY) tally.givenAway++;
+            place.kind = GIVEN_AWAY;
+        } else if (place.kind == NOWHERE) {
+            fault(nameOf(item) + " is lost: it left " + placeName(before.place) +
+                  " and is held nowhere, yet is on the world's list");
+        } else {
+            fault(nameOf(item) + " moved from " + placeName(before.place) + " to " + placeName(place));
+        }
+    }
+
+    // Gone from the world's list: freed, which only a used-up item from the
+    // inventory and a coin from the ground may be.
+    void leave(HoldableItem* item, const Entry& before) {
+        Kind from = before.place.kind;
+        if (from == INVENTORY && before.consumable) {
+            tally.used++;
+        } else if (from == GROUND && before.type == ITEM_MONEY) {
+            tally.coinsToGold++;
+            goldDue += before.value;
+            goldMoves += (goldMoves.empty() ? "" : ", ") + nameOf(item, before.type) + " worth " +
+                         std::to_string(before.value);
+        } else {
+            fault(nameOf(item, before.type) + " left the world's list from " + placeName(before.place));
+        }
+    }
+
+    Controller& c;
+    std::map<HoldableItem*, Entry> known;
+    std::set<std::string> reported;
+    Tally tally;
+    std::vector<std::string> fresh;
+    int lastGold = 0;
+    int goldDue = 0;
+    std::string goldMoves;  // what changed the gold since the last check
+    bool goldSet = true;
+    bool started = false;
+};
+
+#endif
