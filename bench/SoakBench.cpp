@@ -10,14 +10,17 @@
 //
 // Once a minute it prints the frames run, the missile, particle and spirit
 // counts (now and most during the minute), the items (on the ground of all
-// islands, in the inventory, in the world list) and the resident memory.
+// islands, in the inventory with its account, in the world list) and the
+// resident memory. After every frame it accounts for every holdable item
+// (see ItemAccount): held in one place, owned once, moved and freed only
+// the ways the game moves and frees them.
 //
 //     bench_SoakBench DATA_DIR [MINUTES [SEED]]     (default 10 minutes)
 //
 // Run it under a display, e.g. scripts/headless-run.sh. Exit status 1, with
-// a FAIL line, when a list outgrows its bound or the resident memory still
-// grows in the later half of the run (see memoryGrowthFailure and
-// peakKilobytes).
+// a FAIL line, when a list outgrows its bound, the item account does not
+// balance (a line naming each item) or the resident memory still grows in
+// the later half of the run (see memoryGrowthFailure and peakKilobytes).
 
 #include <SDL.h>
 #include <sys/resource.h>
@@ -30,6 +33,7 @@
 #include <cstdlib>
 #include <malloc.h>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "Controller/Controller.h"
@@ -41,6 +45,7 @@
 #include "Object/ProceduralTree/ProceduralTree.h"
 #include "Object/StaticObject/ShopStaticObject/ShopStaticObject.h"
 #include "OpenGL/OpenGL.h"
+#include "support/ItemAccount.h"
 
 namespace {
 
@@ -54,7 +59,9 @@ const size_t SPIRIT_BOUND = 200;
 // Dropped items wait on the ground until picked up; the player here picks
 // them up now and then and drinks the vials.
 const size_t DROPPED_ITEM_BOUND = 300;
-const size_t INVENTORY_BOUND = 200;
+// The inventory has no bound: the player buys a vial whenever it has the
+// gold. The item account checks it instead.
+const int FAULTS_PRINTED = 20;
 
 // Memory after the tour may grow by what the random walk still brings into
 // sight for the first time and by the items each kill adds; a leak of even a
@@ -91,7 +98,7 @@ long residentKilobytes() {
 // controller as the game's event loop would deliver it.
 class Player {
 public:
-    Player(Controller* c, unsigned seed) : c(c), random(seed) {}
+    Player(Controller* c, unsigned seed) : c(c), random(seed), account(*c) {}
 
     int roll(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); }
 
@@ -100,6 +107,7 @@ public:
         event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
         event.key.keysym.sym = symbol;
         c->eventMessage(event);
+        if (symbol == SDLK_PAGEDOWN && down) account.goldWasSet();
     }
     void click(Uint8 button) {
         SDL_Event event = {};
@@ -130,6 +138,12 @@ public:
         mostMissiles = std::max(mostMissiles, c->missiles.size());
         mostParticles = std::max(mostParticles, c->particles.size());
         mostSpirits = std::max(mostSpirits, spiritCount());
+        checkItems();
+    }
+    void checkItems() {
+        for (const std::string& fault : account.check()) {
+            if (itemFaults++ < FAULTS_PRINTED) std::printf("FAIL: frame %ld: %s\n", frames, fault.c_str());
+        }
     }
     size_t spiritCount() {
         size_t n = 0;
@@ -321,6 +335,8 @@ public:
     bool quit = false;
     bool visited[ISLAND_COUNT] = {};
     size_t mostMissiles = 0, mostParticles = 0, mostSpirits = 0;
+    ItemAccount account;
+    int itemFaults = 0;
 };
 
 size_t itemsOnTheGround(Controller* c) {
@@ -437,22 +453,22 @@ int main(int argc, char** argv) {
                 nextSample += SAMPLE_SECONDS;
             }
         }
-    long memory = residentKilobytes();
+        long memory = residentKilobytes();
         samples.push_back({elapsed() / 60.0, peakKilobytes()});
         int islandsVisited = 0;
         for (bool v : player.visited) islandsVisited += v;
         struct mallinfo2 heap = mallinfo2();
         std::printf("minute %d: %ld frames, islands %d, missiles %zu (most %zu), particles %zu (most %zu), "
-                    "spirits %zu (most %zu), items on the ground %zu, in the inventory %zu, in the world %zu, "
+                    "spirits %zu (most %zu), items on the ground %zu, in the inventory %zu (%s), in the world %zu, "
                     "game overs %d, heap %zu kB, resident %ld kB (peak %ld kB)\n",
                     minute, player.frames, islandsVisited, c->missiles.size(), player.mostMissiles,
                     c->particles.size(), player.mostParticles, player.spiritCount(), player.mostSpirits,
                     itemsOnTheGround(c),
-                    c->inventoryScreen.itemCollection.holdableItems.size(), c->allHoldableItems.size(),
+                    c->inventoryScreen.itemCollection.holdableItems.size(), player.account.tallyText().c_str(),
+                    c->allHoldableItems.size(),
                     player.gameOvers, (heap.uordblks + heap.hblkhd) / 1024, memory, peakKilobytes());
         if (player.mostMissiles > MISSILE_BOUND || player.mostParticles > PARTICLE_BOUND ||
-            player.mostSpirits > SPIRIT_BOUND || itemsOnTheGround(c) > groundItemsAtStart + DROPPED_ITEM_BOUND ||
-            c->inventoryScreen.itemCollection.holdableItems.size() > INVENTORY_BOUND) {
+            player.mostSpirits > SPIRIT_BOUND || itemsOnTheGround(c) > groundItemsAtStart + DROPPED_ITEM_BOUND) {
             bounded = false;
         }
         player.mostMissiles = player.mostParticles = player.mostSpirits = 0;
@@ -467,6 +483,12 @@ int main(int argc, char** argv) {
     std::printf("peak resident memory after minute %.0f: %+.0f kB a minute\n", from, slope);
     std::printf("peak resident memory: %ld kB\n", peakKilobytes());
     if (!bounded) std::printf("FAIL: a list outgrew its bound\n");
+    player.checkItems();
+    const ItemAccount::Tally& tally = player.account.getTally();
+    std::printf("items: %zu bought, %zu picked up, %zu used, %zu coins into gold, %zu dropped; account %s\n",
+                tally.bought, tally.pickedUp, tally.used, tally.coinsToGold, tally.dropped,
+                player.itemFaults == 0 ? "balanced" : "unbalanced");
+    if (player.itemFaults > 0) std::printf("FAIL: %d faults in the item account\n", player.itemFaults);
     if (growing) {
         std::printf("FAIL: peak resident memory grows by %.0f kB a minute after minute %.0f (allowed %.0f)\n", slope,
                     from, GROWTH_KB_PER_MINUTE);
@@ -475,5 +497,5 @@ int main(int argc, char** argv) {
     GLContext::setAlive(false);
     SDL_Quit();
     delete c;
-    return bounded && !growing ? 0 : 1;
+    return bounded && !growing && player.itemFaults == 0 ? 0 : 1;
 }
