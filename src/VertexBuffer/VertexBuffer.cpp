@@ -24,7 +24,8 @@ VertexBuffer::VertexBuffer()
       numberOfUniqueVertices(0),
       indexArray(nullptr),
       extent(-1.0f),
-      rangedIndices(false) {}
+      rangedIndices(false),
+      halfTexCoords(false) {}
 
 VertexBuffer::VertexBuffer(std::vector<Polygon3D*>* polygons) : VertexBuffer() { loadArrays(polygons); }
 
@@ -179,6 +180,46 @@ static std::uint32_t hashOf(const Corner& corner) {
     return (std::uint32_t)(h ^ (h >> 32));
 }
 
+// IEEE half precision, rounded to nearest even.
+static std::uint16_t toHalf(float value) {
+    std::uint32_t bits;
+    std::memcpy(&bits, &value, 4);
+    const std::uint32_t sign = (bits >> 16) & 0x8000u;
+    const std::uint32_t exponentBits = (bits >> 23) & 0xffu;
+    std::uint32_t mantissa = bits & 0x7fffffu;
+    if (exponentBits == 0xffu) {
+        return (std::uint16_t)(sign | 0x7c00u | (mantissa != 0 ? 0x200u : 0));
+    }
+    const int exponent = (int)exponentBits - 127 + 15;
+    if (exponent >= 0x1f) {
+        return (std::uint16_t)(sign | 0x7c00u);
+    }
+    if (exponent <= 0) {
+        if (exponent < -10) {
+            return (std::uint16_t)sign;
+        }
+        mantissa |= 0x800000u;
+        const std::uint32_t shift = (std::uint32_t)(14 - exponent);
+        std::uint32_t half = mantissa >> shift;
+        const std::uint32_t rest = mantissa & ((1u << shift) - 1), halfway = 1u << (shift - 1);
+        half += rest > halfway || (rest == halfway && (half & 1u));
+        return (std::uint16_t)(sign | half);
+    }
+    std::uint32_t half = ((std::uint32_t)exponent << 10) | (mantissa >> 13);
+    const std::uint32_t rest = mantissa & 0x1fffu;
+    half += rest > 0x1000u || (rest == 0x1000u && (half & 1u));  // a carry steps the exponent, as it should
+    return (std::uint16_t)(sign | half);
+}
+
+static float fromHalf(std::uint16_t half) {
+    const int exponent = (half >> 10) & 0x1f;
+    const int mantissa = half & 0x3ff;
+    float magnitude = exponent == 0    ? std::ldexp((float)mantissa, -24)
+                      : exponent == 31 ? (mantissa != 0 ? NAN : INFINITY)
+                                       : std::ldexp((float)(1024 + mantissa), exponent - 25);
+    return (half & 0x8000) ? -magnitude : magnitude;
+}
+
 float VertexBuffer::getExtent() {
     if (extent < 0.0f) {
         double farthest = 0.0;
@@ -242,15 +283,31 @@ void VertexBuffer::loadVertexBuffer() {
         uniqueNormals = normals.data();
         cornerNumbers = indices.data();
     }
-    GLsizeiptrARB u = (GLsizeiptrARB)numberOfUniqueVertices;
+    // Normals as 16-bit fractions; texture coordinates in half precision
+    // where that keeps every one exactly (the terrain's count cells): even
+    // a 4096th of a picture shows on the pack's textured meshes.
+    const size_t u = (size_t)numberOfUniqueVertices;
+    std::vector<std::uint16_t> halfCoords(2 * u);
+    halfTexCoords = true;
+    for (size_t k = 0; k < 2 * u && halfTexCoords; ++k) {
+        halfCoords[k] = toHalf(uniqueCoords[k]);
+        halfTexCoords = fromHalf(halfCoords[k]) == uniqueCoords[k];
+    }
+    std::vector<std::int16_t> shortNormals(3 * u);
+    for (size_t k = 0; k < 3 * u; ++k) {
+        shortNormals[k] = (std::int16_t)std::lround(std::max(-1.0f, std::min(1.0f, uniqueNormals[k])) * 32767.0f);
+    }
+    const size_t coordBytes = (halfTexCoords ? 4 : 8) * u;
     vbo = 0;
     glGenBuffersARB(1, &vbo);
     glBindBufferARB(GL_ARRAY_BUFFER_ARB, vbo);
     assert(glIsBufferARB(vbo));
-    glBufferDataARB(GL_ARRAY_BUFFER_ARB, 32 * u, nullptr, GL_STATIC_DRAW_ARB);
-    glBufferSubDataARB(GL_ARRAY_BUFFER_ARB, 0, 12 * u, uniquePositions);
-    glBufferSubDataARB(GL_ARRAY_BUFFER_ARB, 12 * u, 8 * u, uniqueCoords);
-    glBufferSubDataARB(GL_ARRAY_BUFFER_ARB, 20 * u, 12 * u, uniqueNormals);
+    glBufferDataARB(GL_ARRAY_BUFFER_ARB, (GLsizeiptrARB)(12 * u + coordBytes + 6 * u), nullptr, GL_STATIC_DRAW_ARB);
+    glBufferSubDataARB(GL_ARRAY_BUFFER_ARB, 0, (GLsizeiptrARB)(12 * u), uniquePositions);
+    glBufferSubDataARB(GL_ARRAY_BUFFER_ARB, (GLintptrARB)(12 * u), (GLsizeiptrARB)coordBytes,
+                       halfTexCoords ? (const void*)halfCoords.data() : (const void*)uniqueCoords);
+    glBufferSubDataARB(GL_ARRAY_BUFFER_ARB, (GLintptrARB)(12 * u + coordBytes), (GLsizeiptrARB)(6 * u),
+                       shortNormals.data());
     glBindBufferARB(GL_ARRAY_BUFFER_ARB, 0);
     ibo = 0;
     glGenBuffersARB(1, &ibo);
@@ -294,10 +351,11 @@ bool VertexBuffer::bindForDrawing() {
 }
 
 void VertexBuffer::setPointers(size_t firstCorner) {
-    size_t u = (size_t)numberOfUniqueVertices;
+    const size_t u = (size_t)numberOfUniqueVertices;
+    const size_t coordSize = halfTexCoords ? 4 : 8;
     glVertexPointer(3, GL_FLOAT, 0, (const GLvoid*)(12 * firstCorner));
-    glTexCoordPointer(2, GL_FLOAT, 0, (const GLvoid*)(12 * u + 8 * firstCorner));
-    glNormalPointer(GL_FLOAT, 0, (const GLvoid*)(20 * u + 12 * firstCorner));
+    glTexCoordPointer(2, halfTexCoords ? GL_HALF_FLOAT : GL_FLOAT, 0, (const GLvoid*)(12 * u + coordSize * firstCorner));
+    glNormalPointer(GL_SHORT, 0, (const GLvoid*)((12 + coordSize) * u + 6 * firstCorner));
 }
 
 void VertexBuffer::unbindAfterDrawing() {

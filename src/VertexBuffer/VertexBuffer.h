@@ -13,6 +13,9 @@ const unsigned int VERTICES_PER_POLYGON = 3;
 // A triangle list in one OpenGL buffer object: all positions, then all
 // texture coordinates (x and y), then all normals. The arrays are built in
 // main memory and freed once uploaded, by upload() or the first draw. The
+// renderer keeps buffers in main memory too, so the upload keeps each
+// corner small: normals as 16-bit fractions, and texture coordinates in
+// half precision where that keeps each exactly. The
 // upload keeps a corner once where it meets it again close by (in practice
 // nearly every repeat) and draws the triangles by index, in their order:
 // the software renderer then runs a shared corner through its vertex stage
@@ -46,6 +49,8 @@ public:
     float extent;
     // Made by allocateRangedArrays.
     bool rangedIndices;
+    // Set by the upload.
+    bool halfTexCoords;
 
     VertexBuffer();
     explicit VertexBuffer(std::vector<Polygon3D*>* polygons);
