@@ -171,6 +171,7 @@ void Controller::init() {
     for (Island* island : islands) {
         island->uploadDrawing();
     }
+    texturesMeshes.releasePolygons();
 #ifdef __linux__
     malloc_trim(0);
 #endif

@@ -2,6 +2,8 @@
 
 #include <cassert>
 
+#include "Geometry/Polygon3D.h"
+
 #include "OpenGL/OpenGL.h"
 #include "Texture/Texture.h"
 
@@ -12,6 +14,14 @@ Mesh::~Mesh() {}
 void Mesh::addPolygon(Polygon3D* polygon) { polygons.push_back(polygon); }
 
 void Mesh::compile() { vertexBuffer.setPolygons(&polygons); }
+
+void Mesh::releasePolygons() {
+    vertexBuffer.upload();
+    for (Polygon3D* polygon : polygons) {
+        delete polygon;
+    }
+    std::vector<Polygon3D*>().swap(polygons);
+}
 
 void Mesh::setTexture(Texture* texture) { this->texture = texture; }
 

@@ -32,6 +32,9 @@ public:
     void addPolygon(Polygon3D* polygon);
     // Once, after the last polygon: later polygons never reach the buffer.
     void compile();
+    // Uploads the buffer and deletes the triangles, for a mesh whose
+    // triangles nothing reads any more; it draws as before.
+    void releasePolygons();
     void setTexture(Texture* texture);
     Texture* getTexture();
     void setColor(PolygonColor color);

@@ -394,6 +394,17 @@ std::vector<Mesh*> TexturesMeshes::getMeshSlots() {
     };
 }
 
+void TexturesMeshes::releasePolygons() {
+    std::vector<Mesh*> meshes = {simpTree2Mesh, treeTopSimpleMesh, treeTopSimpleLowerMesh};
+    std::vector<Mesh*> meshSlots = getMeshSlots();
+    meshes.insert(meshes.end(), meshSlots.begin(), meshSlots.end());
+    for (Mesh* mesh : meshes) {
+        if (mesh != nullptr) {
+            mesh->releasePolygons();
+        }
+    }
+}
+
 TexturesMeshes::~TexturesMeshes() {
     // These go first, in this order; the rest follow in slot order.
     std::vector<Texture*> textures = {trunkTexture, leves1Texture, ground1Texture, cliffTexture, plasmaTexture, fsTexture, fireBallParticleTexture, island1MiniMapLTexture, island2MiniMapTexture, island3MiniMapTexture};

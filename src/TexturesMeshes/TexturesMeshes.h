@@ -200,6 +200,9 @@ public:
     // are shared and the empty slot as null.
     std::vector<Texture*> getTextureSlots();
     std::vector<Mesh*> getMeshSlots();
+    // Once the trees are baked nothing reads the meshes' triangles: every
+    // mesh is uploaded and its triangles freed.
+    void releasePolygons();
 
 private:
     TexturesMeshes(const TexturesMeshes&) = delete;
