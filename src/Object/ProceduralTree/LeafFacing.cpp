@@ -33,7 +33,8 @@ void LeafFacing::measure(const float* positions, const unsigned int* indices, si
                          const std::vector<unsigned int>& pattern) {
     this->pattern.clear();
     sides.clear();
-    leaves.clear();
+    normals.clear();
+    corners.clear();
     bases.clear();
     const size_t each = pattern.size();
     if (indexCount == 0 || each == 0 || each % 3 != 0 || indexCount % each != 0) {
@@ -94,25 +95,46 @@ void LeafFacing::measure(const float* positions, const unsigned int* indices, si
     }
     this->pattern = pattern;
     sides.swap(leafSides);
-    leaves.swap(leafPlanes);
-    bases.swap(leafBases);
+    normals.reserve(3 * leafCount);
+    corners.reserve(3 * leafCount);
+    for (size_t leaf = 0; leaf < leafCount; ++leaf) {
+        for (int k = 0; k < 3; ++k) {
+            normals.push_back((std::int16_t)std::lround(leafPlanes[6 * leaf + k] * 32767.0));
+            corners.push_back(leafPlanes[6 * leaf + 3 + k]);
+        }
+    }
+    firstBase = leafBases[0];
+    baseStep = leafCount > 1 ? leafBases[1] - leafBases[0] : 0;
+    for (size_t leaf = 0; leaf < leafCount; ++leaf) {
+        if (leafBases[leaf] != firstBase + leaf * baseStep) {
+            bases.swap(leafBases);
+            break;
+        }
+    }
 }
 
-bool LeafFacing::isEmpty() const { return leaves.empty(); }
+bool LeafFacing::isEmpty() const { return corners.empty(); }
+
+size_t LeafFacing::leafCount() const { return corners.size() / 3; }
+
+unsigned int LeafFacing::baseOf(size_t leaf) const {
+    return bases.empty() ? firstBase + (unsigned int)leaf * baseStep : bases[leaf];
+}
 
 size_t LeafFacing::indicesEach() const { return pattern.size(); }
 
 void LeafFacing::appendFacing(const Vector3D& eye, size_t first, size_t end, std::vector<unsigned int>& indices) const {
-    end = std::min(end, leaves.size() / 6);
+    end = std::min(end, leafCount());
     for (size_t leaf = first; leaf < end; ++leaf) {
-        const float* l = &leaves[6 * leaf];
-        double dx = eye.x - l[3], dy = eye.y - l[4], dz = eye.z - l[5];
-        double along = l[0] * dx + l[1] * dy + l[2] * dz;
+        const std::int16_t* n = &normals[3 * leaf];
+        const float* c = &corners[3 * leaf];
+        double dx = eye.x - c[0], dy = eye.y - c[1], dz = eye.z - c[2];
+        double along = (n[0] * dx + n[1] * dy + n[2] * dz) / 32767.0;
         int facing = 0;
         if (along * along > EDGE_ON * EDGE_ON * (dx * dx + dy * dy + dz * dz)) {
             facing = along > 0 ? 1 : -1;
         }
-        unsigned int base = bases[leaf];
+        unsigned int base = baseOf(leaf);
         for (size_t t = 0; t < sides.size(); ++t) {
             if (facing != 0 && sides[t] != facing) {
                 continue;

@@ -2,6 +2,7 @@
 #define LEAFFACING_H
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "Vector3D/Vector3D.h"
@@ -31,10 +32,18 @@ private:
     // Per pattern triangle: 1 on the sheet facing the leaf's normal, -1 on
     // the other.
     std::vector<signed char> sides;
-    // Per leaf: the unit normal of its plane and a corner; where its
-    // corners start.
-    std::vector<float> leaves;
+    // Per leaf: the unit normal of its plane in 16-bit fractions (three a
+    // leaf), and a corner (three floats a leaf). A few hundred thousand
+    // leaves are kept for the whole game: the choice needs no more.
+    std::vector<std::int16_t> normals;
+    std::vector<float> corners;
+    // Where each leaf's corners start: firstBase + leaf * baseStep, as a
+    // baked tree lays them out, or else listed.
     std::vector<unsigned int> bases;
+    unsigned int firstBase = 0, baseStep = 0;
+
+    size_t leafCount() const;
+    unsigned int baseOf(size_t leaf) const;
 };
 
 #endif
