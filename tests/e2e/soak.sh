@@ -2,7 +2,8 @@
 # starts first: 1
 # The two-minute form of the soak (bench_SoakBench, run by hand for half an
 # hour): random play over every island, in a window, must keep the missile,
-# particle, spirit and item lists bounded and print a report each minute.
+# particle, spirit and dropped item lists bounded, balance its account of
+# every holdable item and print a report each minute.
 # Against a sanitizer build it plays one minute; even so, building the world
 # and the first minute's tour take far longer there than the game time.
 E2E_LIMIT=${E2E_LIMIT:-540}
