@@ -421,12 +421,12 @@ TEST_F(HillsInWindow, DrawingOnlyTheBlocksInViewKeepsThePicture) {
 
 // Neighbouring cells share their corners, so the texture coordinates count
 // cells instead of running 0 to 1 in each: the same texels, up to the
-// rasteriser's rounding. A patterned picture shows any shift.
+// rasteriser's rounding. A noisy picture shows any shift.
 TEST_F(HillsInWindow, SharedCornersShowWhatEachCellsOwnCornersShow) {
-    std::vector<uint8_t> pattern(16 * 16 * 3);
+    std::vector<uint8_t> pattern(256 * 256 * 3);
     for (size_t p = 0; p < pattern.size(); ++p) pattern[p] = (uint8_t)(p * 37 % 251);
-    folder.writeBmp24("Textures/ground1.bmp", 16, 16, pattern);
-    folder.writeBmp24("Textures/cliffTexture.bmp", 16, 16, pattern);
+    folder.writeBmp24("Textures/ground1.bmp", 256, 256, pattern);
+    folder.writeBmp24("Textures/cliffTexture.bmp", 256, 256, pattern);
     registry = buildRegistry();
     map.reset(new WholeHeightMap("HeightMap/hills.bmp", 80, registry.get(), registry->islandHomeMiniMapTexture));
     glEnable(GL_TEXTURE_2D);
@@ -451,6 +451,45 @@ TEST_F(HillsInWindow, SharedCornersShowWhatEachCellsOwnCornersShow) {
     // Some views see no cliffs, and the one from below sees nothing.
     EXPECT_GT(lit[0], bytes) << "the ground is in the pictures";
     EXPECT_GT(lit[1], bytes / 10) << "the cliffs are in the pictures";
+    glDisable(GL_TEXTURE_2D);
+}
+
+TEST(HeightMapFromThePack, SharedCornersShowWhatEachCellsOwnCornersShow) {
+    const char* data = std::getenv("TAVIR_DATA_DIR");
+    std::string pack = data ? data : "";
+    if (pack.empty() || !std::filesystem::exists(pack + "/HeightMap/islandHomeHeightMap.bmp")) {
+        GTEST_SKIP() << "no home island height map in the asset pack (TAVIR_DATA_DIR) yet";
+    }
+    GLWindow window;
+    ASSERT_TRUE(window.isOpen()) << window.getError();
+    WorkingDirectory inPack(pack);
+    std::unique_ptr<TexturesMeshes> registry = buildRegistry();
+    WholeHeightMap map("HeightMap/islandHomeHeightMap.bmp", 200, registry.get(), registry->islandHomeMiniMapTexture);
+    gameLighting();
+    glEnable(GL_TEXTURE_2D);
+    size_t lit[2] = {0, 0};
+    const View views[] = {
+        {"over the island", 45, {0, 150, 190}, {0, 0, 0}, true},
+        {"low over the village", 45, {-20, 30, 60}, {10, 10, 0}, true},
+        {"along the coast", 45, {90, 25, 90}, {0, 5, 0}, true},
+    };
+    for (const View& view : views) {
+        for (bool steep : {false, true}) {
+            SCOPED_TRACE(std::string(view.name) + (steep ? ", cliffs" : ", ground"));
+            lookFrom(view);
+            (steep ? registry->cliffTexture : registry->ground1Texture)->bindGLTexture();
+            std::vector<unsigned char> shared = pictureOf(window, [&] { map.drawGroundOrCliffs(steep, false); });
+            std::vector<unsigned char> own = pictureOf(window, [&] { map.drawGroundOrCliffs(steep, true); });
+            Comparison seen = compare(shared, own);
+            int largest = 0;
+            for (size_t p = 0; p < own.size(); ++p) largest = std::max(largest, std::abs(shared[p] - own[p]));
+            lit[steep] += seen.lit;
+            EXPECT_LE(seen.differing, seen.bytes / 1000);
+            EXPECT_LE(largest, 16);
+        }
+    }
+    EXPECT_GT(lit[0], (size_t)GLWindow::width * GLWindow::height) << "the ground is in the pictures";
+    EXPECT_GT(lit[1], (size_t)GLWindow::width * GLWindow::height / 100) << "the cliffs are in the pictures";
     glDisable(GL_TEXTURE_2D);
 }
 
