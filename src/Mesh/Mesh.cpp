@@ -58,6 +58,25 @@ void Mesh::drawForInventory() {
     glDisable(GL_TEXTURE_2D);
 }
 
+void Mesh::drawAt(const std::vector<Vector3D>& positions, const std::vector<float>& turns) {
+    assert(positions.size() == turns.size());
+    if (!enabledToDraw || positions.empty()) {
+        return;
+    }
+    glEnable(GL_LIGHTING);
+    if (texture) {
+        glEnable(GL_TEXTURE_2D);
+        texture->bindGLTexture();
+    } else {
+        glColor3f(color.red, color.green, color.blue);
+    }
+    vertexBuffer.drawRepeated(positions.size(), [&](size_t k) {
+        glTranslatef(positions[k].x, positions[k].y, positions[k].z);
+        glRotatef(turns[k], 0.0f, 1.0f, 0.0f);
+    });
+    glDisable(GL_TEXTURE_2D);
+}
+
 void Mesh::drawWithTexture(Texture* texture) {
     if (!enabledToDraw) {
         return;

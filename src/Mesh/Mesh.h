@@ -48,6 +48,9 @@ public:
     virtual void draw();
     // Draws even while drawing is switched off.
     void drawForInventory();
+    // As draw() at each place (a position, then a turn in degrees about the
+    // y axis), with the state set up once.
+    void drawAt(const std::vector<Vector3D>& positions, const std::vector<float>& turns);
     // Binds the given texture; shows it only if the caller enabled texturing.
     virtual void drawWithTexture(Texture* texture);
     // The geometry alone, whatever the flag and with no state change.

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cassert>
 #include <cstdint>
 #include <cstdio>
@@ -9,6 +10,7 @@
 #include "Frustum/Frustum.h"
 #include "Frustum/ViewCull.h"
 #include "GeneralMath/GeneralMath.h"
+#include "Mesh/Mesh.h"
 #include "Object/HeightMap/GreyPicture.h"
 #include "Object/HeightMap/HeightMap.h"
 #include "Object/ProceduralTree/ProceduralTree.h"
@@ -205,16 +207,47 @@ bool Nature::doesPortalIntersectObjects(Vector3D* centre, float radius) {
     return false;
 }
 
+// Grass and flowers share a few meshes: each mesh is set up once and drawn
+// at every place that shows it, instead of once a thing. The things are
+// opaque and depth-tested, so the order does not show.
+void Nature::drawSmallObjects(const std::vector<StaticObject*>& shown) {
+    std::vector<Mesh*> meshes;
+    for (StaticObject* object : shown) {
+        for (Mesh* mesh : object->meshes) {
+            if (std::find(meshes.begin(), meshes.end(), mesh) == meshes.end()) {
+                meshes.push_back(mesh);
+            }
+        }
+    }
+    std::vector<Vector3D> positions;
+    std::vector<float> turns;
+    for (Mesh* mesh : meshes) {
+        positions.clear();
+        turns.clear();
+        for (StaticObject* object : shown) {
+            for (Mesh* own : object->meshes) {
+                if (own == mesh) {
+                    positions.push_back(object->getPosition());
+                    turns.push_back(object->getRotationAngleDegrees());
+                }
+            }
+        }
+        mesh->drawAt(positions, turns);
+    }
+}
+
 // The octree's cells are coarse: of the things in a visible cell, those
 // wholly outside the view are not sent to the renderer.
 void Nature::draw(VisibleObjectSet* visible, const ViewCull& cull) {
+    std::vector<StaticObject*> shown;
     for (StaticObject* currentObject : smallObjects) {
         assert(currentObject);
         if (visible->count(reinterpret_cast<std::uintptr_t>(currentObject)) &&
             cull.sphereMayShow(currentObject->getPosition(), currentObject->getDrawnRadius())) {
-            currentObject->draw();
+            shown.push_back(currentObject);
         }
     }
+    drawSmallObjects(shown);
     for (ProceduralTree* tree : trees) {
         if (visible->count(reinterpret_cast<std::uintptr_t>(tree)) &&
             cull.sphereMayShow(tree->getPosition(), tree->getDrawnRadius())) {
@@ -224,13 +257,15 @@ void Nature::draw(VisibleObjectSet* visible, const ViewCull& cull) {
 }
 
 void Nature::drawInFrustum(Frustum* frustum, const ViewCull* cull) {
+    std::vector<StaticObject*> shown;
     for (StaticObject* currentObject : smallObjects) {
         assert(currentObject);
         if (frustum->objectInFrustum(currentObject) &&
             (!cull || cull->sphereMayShow(currentObject->getPosition(), currentObject->getDrawnRadius()))) {
-            currentObject->draw();
+            shown.push_back(currentObject);
         }
     }
+    drawSmallObjects(shown);
     for (ProceduralTree* tree : trees) {
         if (frustum->objectInFrustum(tree) && (!cull || cull->sphereMayShow(tree->getPosition(), tree->getDrawnRadius()))) {
             tree->draw(cull);

@@ -57,6 +57,7 @@ private:
     void loadOverlay(const std::string& path, Placement place);
     bool groundPoint(float i, float j, float byte, Vector3D& ground);
     StaticObject* makeSmallObject(Vector3D ground);
+    void drawSmallObjects(const std::vector<StaticObject*>& shown);
     void placeFlower(float i, float j, float byte);
     void placeTree(float i, float j, float byte);
     void placeGrass(float i, float j, float byte);

@@ -376,6 +376,21 @@ void VertexBuffer::drawVertexBuffer() {
     unbindAfterDrawing();
 }
 
+void VertexBuffer::drawRepeated(size_t times, const std::function<void(size_t)>& place) {
+    assert(!rangedIndices);
+    if (times == 0 || !bindForDrawing()) {
+        return;
+    }
+    const GLenum type = usesShortIndices() ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT;
+    for (size_t k = 0; k < times; ++k) {
+        glPushMatrix();
+        place(k);
+        glDrawElements(GL_TRIANGLES, numberOfVertices, type, (const GLvoid*)0);
+        glPopMatrix();
+    }
+    unbindAfterDrawing();
+}
+
 void VertexBuffer::drawIndices(const std::vector<unsigned int>& indices) {
     assert(!rangedIndices);
     if (indices.empty() || !bindForDrawing()) {

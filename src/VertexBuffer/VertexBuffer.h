@@ -2,6 +2,7 @@
 #define VERTEXBUFFER_H
 
 #include <cstddef>
+#include <functional>
 #include <vector>
 
 #include "Vector3D/Vector3D.h"
@@ -81,6 +82,9 @@ public:
     void upload();
     // Uploads on the first call. A buffer without triangles draws nothing.
     void drawVertexBuffer();
+    // The whole buffer `times` times, bound once: each draw in its own
+    // pushed matrix, after place(k) has moved it.
+    void drawRepeated(size_t times, const std::function<void(size_t)>& place);
     // Only the given runs of vertices (each a first vertex and a count, in
     // the order given), in one call; uploads on the first call like
     // drawVertexBuffer.

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "Frustum/Frustum.h"
 #include "Frustum/ViewCull.h"
 #include "Mesh/Mesh.h"
 #include "Nature/Nature.h"
@@ -465,6 +466,70 @@ TEST(NatureFromThePack, CullingATreesPartsKeepsThePicture) {
     EXPECT_TRUE(tree.getLeaves()->empty());
     EXPECT_TRUE(tree.getInternodes()->empty());
     EXPECT_EQ(tree.getDrawnRadius(), r);
+}
+
+// Grass and flowers go mesh by mesh, each mesh set up once for all its
+// places: the home island's picture is exactly the one of drawing thing
+// after thing.
+TEST(NatureFromThePack, GrassAndFlowersMeshByMeshKeepThePicture) {
+    const char* data = std::getenv("TAVIR_DATA_DIR");
+    std::string pack = data ? data : "";
+    if (pack.empty() || !std::filesystem::exists(pack + "/NatureOverlays/islandHomeTrees.bmp")) {
+        GTEST_SKIP() << "no home island overlays in the asset pack (TAVIR_DATA_DIR)";
+    }
+    GLWindow window;
+    ASSERT_TRUE(window.isOpen()) << window.getError();
+    WorkingDirectory inPack(pack);
+    std::unique_ptr<TexturesMeshes> registry(new TexturesMeshes());
+    HeightMap map("HeightMap/islandHomeHeightMap.bmp", 200, registry.get(), registry->islandHomeMiniMapTexture);
+    Nature nature(&map, registry.get(), "NatureOverlays/islandHome", GRASS_WORLD);
+    ASSERT_GT(nature.getFlowers()->size(), 50u);
+    gameLighting();
+
+    const float ground = map.getHeight(0, 0);
+    const struct {
+        const char* name;
+        Vector3D eye, centre;
+    } views[] = {
+        {"over the village", Vector3D(0, ground + 60, 80), Vector3D(0, ground, 0)},
+        {"among the grass", Vector3D(-10, ground + 2, 10), Vector3D(10, ground, -15)},
+        {"across the island", Vector3D(60, ground + 20, 60), Vector3D(-20, ground, -20)},
+    };
+    for (const auto& view : views) {
+        SCOPED_TRACE(view.name);
+        glMatrixMode(GL_PROJECTION);
+        glLoadIdentity();
+        gluPerspective(45, 4.0 / 3.0, 0.1, 1000);
+        glMatrixMode(GL_MODELVIEW);
+        glLoadIdentity();
+        gluLookAt(view.eye.x, view.eye.y, view.eye.z, view.centre.x, view.centre.y, view.centre.z, 0, 1, 0);
+        Frustum frustum;
+        frustum.setFrustum(45.0f, 4.0f / 3.0f, 0.1f, 1000.0f);
+        frustum.setView(view.eye, view.centre, Vector3D(0, 1, 0));
+        ViewCull cull;
+        cull.readFromGL();
+        std::vector<unsigned char> pictures[3];
+        for (int grouped = 0; grouped < 3; ++grouped) {
+            glClearColor(0, 0, 0, 1);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            map.draw();
+            if (grouped == 1) {
+                nature.drawInFrustum(&frustum, &cull);
+            } else if (grouped == 0) {
+                nature.drawAll();
+            }
+            glFinish();
+            pictures[grouped] = window.readPixels(0, 0, GLWindow::width, GLWindow::height);
+        }
+        EXPECT_EQ(glGetError(), (GLenum)GL_NO_ERROR);
+        size_t differing = 0, planted = 0;
+        for (size_t p = 0; p < pictures[0].size(); ++p) {
+            differing += pictures[0][p] != pictures[1][p];
+            planted += pictures[0][p] != pictures[2][p];
+        }
+        EXPECT_EQ(differing, 0u);
+        EXPECT_GT(planted, 3000u) << "plants are in the picture";
+    }
 }
 
 }  // namespace
