@@ -224,6 +224,7 @@ void HeadsUpDisplay::draw(Island* island, HeightMap* heightMap, HoldableItem* ne
         } else {
             newLandTimer = 0;
             newLand = false;
+            releaseBanner();
         }
     }
 
@@ -253,7 +254,18 @@ void HeadsUpDisplay::setHit(bool hit) { this->hit = hit; }
 void HeadsUpDisplay::setDrawShopSignal(bool on) { showShopSignal = on; }
 
 // A banner already running keeps its count: the new one shows for the rest.
+// A banner shows for a few seconds once a land, a full-screen picture the
+// renderer would otherwise hold for the rest of the game.
+void HeadsUpDisplay::releaseBanner() {
+    if (Texture* banner = getBannerTexture(landCode)) {
+        banner->release();
+    }
+}
+
 void HeadsUpDisplay::setEnteredNewLand(int landCode) {
+    if (newLand && landCode != this->landCode) {
+        releaseBanner();
+    }
     newLand = true;
     this->landCode = landCode;
 }

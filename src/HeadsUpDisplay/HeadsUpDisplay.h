@@ -95,6 +95,7 @@ public:
     static bool getMainMapMarker(int islandIndex, int& x, int& y);
     // The banner picture of a land code; null for a code outside the table.
     Texture* getBannerTexture(int code);
+    void releaseBanner();
 
     void drawTint();
     void drawFrame();

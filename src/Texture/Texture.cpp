@@ -20,6 +20,14 @@ Texture::~Texture() {
     }
 }
 
+void Texture::release() {
+    if (textureLoaded && GLContext::isAlive()) {
+        glDeleteTextures(1, &texture);
+    }
+    texture = 0;
+    textureLoaded = false;
+}
+
 void Texture::setFile(const char* path) {
     file = path ? path : "";
     // A new path deserves a new attempt.

@@ -31,6 +31,10 @@ public:
     // Creates the texture on first use, sets the colour to white and binds
     // it. GL_TEXTURE_2D is left for the caller to enable.
     void bindGLTexture();
+    // Gives the OpenGL texture back; the next bind loads the file again.
+    // For pictures shown rarely: the renderer keeps every texture in main
+    // memory.
+    void release();
 
 private:
     Texture(const Texture&) = delete;

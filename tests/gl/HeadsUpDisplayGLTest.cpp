@@ -303,9 +303,10 @@ TEST(HeadsUpDisplayInWindow, AHitTintsRedForOneDrawAndWaterTintsBlue) {
     }
 }
 
-// A banner shows on draws 1 to 89 and is gone on the 90th; a new banner
-// while one runs takes over the running count; each land code has its
-// picture, and a code outside the table shows none.
+// A banner shows on draws 1 to 89 and is gone on the 90th, its picture
+// given back (and loaded again when shown again); a new banner while one
+// runs takes over the running count; each land code has its picture, and a
+// code outside the table shows none.
 TEST(HeadsUpDisplayInWindow, RegionBannersShowForEightyNineDraws) {
     HudScene scene;
     ASSERT_TRUE(scene.window.isOpen()) << scene.window.getError();
@@ -323,6 +324,7 @@ TEST(HeadsUpDisplayInWindow, RegionBannersShowForEightyNineDraws) {
     EXPECT_TRUE(near(banner(), BLACK)) << "draw 90: " << banner();
     EXPECT_FALSE(hud.newLand);
     EXPECT_EQ(hud.newLandTimer, 0);
+    EXPECT_FALSE(hud.getBannerTexture(LAND_NAROK)->textureLoaded) << "the picture is given back once shown";
     scene.draw();
     EXPECT_TRUE(near(banner(), BLACK)) << "after the banner: " << banner();
 
@@ -331,6 +333,7 @@ TEST(HeadsUpDisplayInWindow, RegionBannersShowForEightyNineDraws) {
     hud.setEnteredNewLand(LAND_NAROK);
     for (int n = 1; n <= 50; n++) scene.draw();
     hud.setEnteredNewLand(LAND_NJEVE);
+    EXPECT_FALSE(hud.getBannerTexture(LAND_NAROK)->textureLoaded) << "the banner taken over is given back";
     scene.draw();
     EXPECT_TRUE(near(banner(), BANNER_NJEVE)) << banner();
     for (int n = 52; n <= 89; n++) scene.draw();
