@@ -46,7 +46,8 @@ void Mesh::draw() {
     drawForInventory();
 }
 
-void Mesh::drawForInventory() {
+// Lit, and with the mesh's own texture or its flat colour.
+void Mesh::setUpOwnLook() {
     glEnable(GL_LIGHTING);
     if (texture) {
         glEnable(GL_TEXTURE_2D);
@@ -54,6 +55,10 @@ void Mesh::drawForInventory() {
     } else {
         glColor3f(color.red, color.green, color.blue);
     }
+}
+
+void Mesh::drawForInventory() {
+    setUpOwnLook();
     vertexBuffer.drawVertexBuffer();
     glDisable(GL_TEXTURE_2D);
 }
@@ -63,13 +68,7 @@ void Mesh::drawAt(const std::vector<Vector3D>& positions, const std::vector<floa
     if (!enabledToDraw || positions.empty()) {
         return;
     }
-    glEnable(GL_LIGHTING);
-    if (texture) {
-        glEnable(GL_TEXTURE_2D);
-        texture->bindGLTexture();
-    } else {
-        glColor3f(color.red, color.green, color.blue);
-    }
+    setUpOwnLook();
     vertexBuffer.drawRepeated(positions.size(), [&](size_t k) {
         glTranslatef(positions[k].x, positions[k].y, positions[k].z);
         glRotatef(turns[k], 0.0f, 1.0f, 0.0f);

@@ -58,6 +58,7 @@ public:
     virtual bool isHeightMap();
 
 private:
+    void setUpOwnLook();
     Mesh(const Mesh&) = delete;
     Mesh& operator=(const Mesh&) = delete;
 };

@@ -17,6 +17,7 @@
 #include "support/Bmp8.h"
 #include "support/Fixtures.h"
 #include "support/GLWindow.h"
+#include "support/GameLights.h"
 
 namespace {
 
@@ -27,36 +28,6 @@ std::unique_ptr<TexturesMeshes> buildRegistry() {
     std::unique_ptr<TexturesMeshes> registry(new TexturesMeshes());
     testing::internal::GetCapturedStderr();
     return registry;
-}
-
-// The game's fixed state and lights, and the light where the render pass
-// puts it.
-void gameLighting() {
-    glEnable(GL_DEPTH_TEST);
-    glEnable(GL_CULL_FACE);
-    glShadeModel(GL_SMOOTH);
-    const GLfloat material[] = {0.1f, 0.5f, 0.8f, 1.0f};
-    glMaterialfv(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE, material);
-    const GLfloat white[] = {1, 1, 1, 1};
-    glMaterialfv(GL_FRONT, GL_SPECULAR, white);
-    glMaterialf(GL_FRONT, GL_SHININESS, 3.0f);
-    glLightfv(GL_LIGHT0, GL_DIFFUSE, white);
-    const GLfloat ambient[] = {0.5f, 0.5f, 0.5f, 1.0f};
-    glLightModelfv(GL_LIGHT_MODEL_AMBIENT, ambient);
-    glEnable(GL_LIGHTING);
-    glEnable(GL_LIGHT0);
-    glEnable(GL_COLOR_MATERIAL);
-    // With Mesa, the white that a texture bind sets reaches the tracked
-    // material only when the current colour was another one; in play some
-    // earlier draw always left one.
-    glColor3f(0.3f, 0.3f, 0.3f);
-}
-
-void placeLight() {
-    const GLfloat position[] = {-272.532f, 100.833f, -176.003f, 1.0f};
-    const GLfloat down[] = {0, -1, 0};
-    glLightfv(GL_LIGHT0, GL_POSITION, position);
-    glLightfv(GL_LIGHT0, GL_SPOT_DIRECTION, down);
 }
 
 // Straight down on the map, x to the right and -z up the screen, 50 pixels

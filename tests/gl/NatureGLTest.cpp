@@ -22,6 +22,7 @@
 #include "TexturesMeshes/TexturesMeshes.h"
 #include "support/Fixtures.h"
 #include "support/GLWindow.h"
+#include "support/GameLights.h"
 
 namespace {
 
@@ -147,26 +148,9 @@ TEST_F(TreeInWindow, UntexturedLeavesArePurpleToo) {
 
 // The game's fixed state and lights, with the light where the render pass
 // puts it.
-void gameLighting() {
-    glEnable(GL_DEPTH_TEST);
-    glEnable(GL_CULL_FACE);
-    glShadeModel(GL_SMOOTH);
-    const GLfloat material[] = {0.1f, 0.5f, 0.8f, 1.0f};
-    glMaterialfv(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE, material);
-    const GLfloat white[] = {1, 1, 1, 1};
-    glMaterialfv(GL_FRONT, GL_SPECULAR, white);
-    glMaterialf(GL_FRONT, GL_SHININESS, 3.0f);
-    glLightfv(GL_LIGHT0, GL_DIFFUSE, white);
-    const GLfloat ambient[] = {0.5f, 0.5f, 0.5f, 1.0f};
-    glLightModelfv(GL_LIGHT_MODEL_AMBIENT, ambient);
-    glEnable(GL_LIGHTING);
-    glEnable(GL_LIGHT0);
-    glEnable(GL_COLOR_MATERIAL);
-    glColor3f(0.3f, 0.3f, 0.3f);
-    const GLfloat position[] = {-272.532f, 100.833f, -176.003f, 1.0f};
-    const GLfloat down[] = {0, -1, 0};
-    glLightfv(GL_LIGHT0, GL_POSITION, position);
-    glLightfv(GL_LIGHT0, GL_SPOT_DIRECTION, down);
+void gameLightingInPlace() {
+    gameLighting();
+    placeLight();
 }
 
 // A box of world space as the window rectangle that covers it.
@@ -260,7 +244,7 @@ TEST(NatureFromThePack, HomeIslandShowsItsPlantsWhereTheOverlaysPutThem) {
     glLoadIdentity();
     float ground = map.getHeight(0, 0);
     gluLookAt(0, ground + 300, 170, 0, ground, 0, 0, 1, 0);
-    gameLighting();
+    gameLightingInPlace();
     Projection projection;
 
     auto render = [&](bool withNature) {
@@ -378,7 +362,7 @@ TEST(NatureFromThePack, CullingATreesPartsKeepsThePicture) {
                         t.branch5Mesh);
     const Vector3D foot(12, 3, -7);
     tree.seed(foot);
-    gameLighting();
+    gameLightingInPlace();
     GLuint query = 0;
     glGenQueries(1, &query);
 
@@ -484,7 +468,7 @@ TEST(NatureFromThePack, GrassAndFlowersMeshByMeshKeepThePicture) {
     HeightMap map("HeightMap/islandHomeHeightMap.bmp", 200, registry.get(), registry->islandHomeMiniMapTexture);
     Nature nature(&map, registry.get(), "NatureOverlays/islandHome", GRASS_WORLD);
     ASSERT_GT(nature.getFlowers()->size(), 50u);
-    gameLighting();
+    gameLightingInPlace();
 
     const float ground = map.getHeight(0, 0);
     const struct {

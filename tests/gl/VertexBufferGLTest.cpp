@@ -15,26 +15,9 @@
 #include "TexturesMeshes/TexturesMeshes.h"
 #include "support/Fixtures.h"
 #include "support/GLWindow.h"
+#include "support/GameLights.h"
 
 namespace {
-
-// The game's lights and fixed state.
-void gameLighting() {
-    glEnable(GL_DEPTH_TEST);
-    glEnable(GL_CULL_FACE);
-    glShadeModel(GL_SMOOTH);
-    const GLfloat material[] = {0.1f, 0.5f, 0.8f, 1.0f};
-    glMaterialfv(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE, material);
-    const GLfloat white[] = {1, 1, 1, 1};
-    glMaterialfv(GL_FRONT, GL_SPECULAR, white);
-    glMaterialf(GL_FRONT, GL_SHININESS, 3.0f);
-    glLightfv(GL_LIGHT0, GL_DIFFUSE, white);
-    const GLfloat ambient[] = {0.5f, 0.5f, 0.5f, 1.0f};
-    glLightModelfv(GL_LIGHT_MODEL_AMBIENT, ambient);
-    glEnable(GL_LIGHTING);
-    glEnable(GL_LIGHT0);
-    glEnable(GL_COLOR_MATERIAL);
-}
 
 // The mesh's triangles as plain float arrays from memory, the way they
 // were before any upload: the reference picture.
