@@ -354,6 +354,9 @@ void Controller::processKeyDown(SDL_Event& event) {
     if (inShop) {
         if (keys[SDLK_ESCAPE]) {
             inShop = false;
+            if (currShop != nullptr) {
+                currShop->releasePictures();
+            }
             Mix_ResumeMusic();
             sounds.playCloseShop(1);
         }
@@ -371,6 +374,7 @@ void Controller::processKeyDown(SDL_Event& event) {
         // i and Escape are separate bindings: with both held, both fire.
         auto closeInventory = [this] {
             inventoryOpen = false;
+            inventoryScreen.releasePictures();
             Mix_ResumeMusic();
             sounds.playUnequip(1);
         };
@@ -860,6 +864,9 @@ void Controller::setCurrentIsland(int islandIndex) {
     }
 
     hero.setLocation(&start);
+    if (currShop != nullptr) {
+        currShop->releasePictures();
+    }
     currShop = nullptr;
     inShop = false;
     nearShop = false;
@@ -967,6 +974,9 @@ void Controller::renderWorld() {
     if (inShop) {
         if (inMainMenu) {
             inShop = false;
+            if (currShop != nullptr) {
+                currShop->releasePictures();
+            }
             SDL_GL_SwapBuffers();
             return;
         }

@@ -98,10 +98,7 @@ void InventoryScreen::draw(Hero* hero) {
     glEnable(GL_DEPTH_TEST);
     hero->drawRotatingAt(Vector3D(-3.0f, 2.0f, -15.0f), 0.0f);
     HoldableItem* item = itemCollection.getCurrentObject();
-    if (item) {
-        Texture* picture = descriptionOf(item->itemType);
-        if (picture) {
-            ItemCollection::drawDescription(*picture);
-        }
-    }
+    itemCollection.drawCurrentDescription(item ? descriptionOf(item->itemType) : nullptr);
 }
+
+void InventoryScreen::releasePictures() { itemCollection.releasePictures(); }

@@ -44,6 +44,8 @@ public:
     // has left the carousel, else null.
     HoldableItem* equipOrUse(TexturesMeshes* texMesh);
     void draw(Hero* hero);
+    // Gives back the screen's full-screen pictures when it closes.
+    void releasePictures();
 
     // The description picture of an item type; null for a type without one.
     Texture* descriptionOf(int itemType);

@@ -82,10 +82,7 @@ Texture* Shop::descriptionOf(int itemType) {
 void Shop::draw(int gold) {
     itemCollection.draw(gold);
     HoldableItem* item = itemCollection.getCurrentObject();
-    if (item) {
-        Texture* picture = descriptionOf(item->itemType);
-        if (picture) {
-            ItemCollection::drawDescription(*picture);
-        }
-    }
+    itemCollection.drawCurrentDescription(item ? descriptionOf(item->itemType) : nullptr);
 }
+
+void Shop::releasePictures() { itemCollection.releasePictures(); }

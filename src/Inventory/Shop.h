@@ -37,6 +37,8 @@ public:
     // `items`, the list that owns every item.
     void buy(Hero* hero, InventoryScreen* inventory, TexturesMeshes* texMesh, std::vector<HoldableItem*>& items);
     void draw(int gold);
+    // Gives back the screen's full-screen pictures when it closes.
+    void releasePictures();
 
     // The description picture of an item type; null for a type a shop has
     // no picture for (no shop sells one).

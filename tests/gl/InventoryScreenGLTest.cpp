@@ -326,3 +326,41 @@ TEST_F(ScreensInWindow, AWornItemIsNotDrawnInTheCarouselButTheShopsCopyIs) {
     shop.reset();
     objLoader::deleteMesh(ringMesh);
 }
+
+// Each picture is a full-screen texture held in main memory: a screen keeps
+// only the description it shows, and a closed screen gives its pictures
+// back. Drawn again, everything comes back as it was.
+TEST_F(ScreensInWindow, PicturesGivenBackComeBackOnTheNextDraw) {
+    auto frame = [&]() { return window.readPixels(0, 0, GLWindow::width, GLWindow::height); };
+    auto turn = [&](bool left) {
+        inventory->cycleItem(left);
+        for (int n = 0; n <= ItemCollection::TURN_FRAMES; n++) {
+            drawInventory();
+        }
+    };
+    inventory->addItem(newItem(ITEM_REGEN_RING));
+    inventory->addItem(newItem(ITEM_MAP));
+    drawInventory();
+    ASSERT_TRUE(near(at(400, 37), INVENTORY_RING));
+    std::vector<unsigned char> ringShown = frame();
+
+    turn(false);
+    EXPECT_TRUE(near(at(400, 37), INVENTORY_MAP));
+    EXPECT_FALSE(inventory->inventoryRingRegen.textureLoaded) << "the picture turned away from is kept";
+    turn(true);
+    EXPECT_TRUE(near(at(400, 37), INVENTORY_RING)) << "a picture turned back to";
+    EXPECT_FALSE(inventory->inventoryMap.textureLoaded);
+
+    inventory->releasePictures();
+    EXPECT_FALSE(inventory->inventoryRingRegen.textureLoaded || inventory->itemCollection.background.textureLoaded);
+    drawInventory();
+    EXPECT_TRUE(frame() == ringShown) << "the inventory opened again differs";
+
+    shop->addItem(newItem(ITEM_REGEN_RING));
+    drawShop();
+    std::vector<unsigned char> shopShown = frame();
+    ASSERT_TRUE(near(at(400, 37), SHOP_RING));
+    shop->releasePictures();
+    drawShop();
+    EXPECT_TRUE(frame() == shopShown) << "the shop opened again differs";
+}
