@@ -990,6 +990,9 @@ void Controller::renderWorld() {
         SDL_GL_SwapBuffers();
         return;
     }
+    if (inMainMenu) {
+        mainMenu.loadPagePicture();
+    }
     if (inMainMenu && !gameStarted) {
         // The culling and the billboards read the camera: it takes the
         // menu's view too.

@@ -125,6 +125,28 @@ void MainMenu::drawPicture(Texture& picture) {
     glDisable(GL_TEXTURE_2D);
 }
 
+Texture& MainMenu::pagePicture() {
+    // Controls wins when a shared boundary row set both page flags.
+    if (showControls) {
+        return controlsTexture;
+    }
+    return showCredits ? creditsTexture : mainMenuTexture;
+}
+
+void MainMenu::loadPagePicture() {
+    Texture& picture = pagePicture();
+    if (picture.textureLoaded || picture.textureFailed) {
+        return;
+    }
+    GLint bound = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+    GLfloat colour[4];
+    glGetFloatv(GL_CURRENT_COLOR, colour);
+    picture.bindGLTexture();
+    glBindTexture(GL_TEXTURE_2D, (GLuint)bound);
+    glColor4fv(colour);
+}
+
 void MainMenu::draw() {
     glDisable(GL_LIGHTING);
     SDL_ShowCursor(1);
@@ -133,14 +155,7 @@ void MainMenu::draw() {
     glEnable(GL_BLEND);
     glDisable(GL_DEPTH_TEST);
 
-    // Controls wins when a shared boundary row set both page flags.
-    if (showControls) {
-        drawPicture(controlsTexture);
-    } else if (showCredits) {
-        drawPicture(creditsTexture);
-    } else {
-        drawPicture(mainMenuTexture);
-    }
+    drawPicture(pagePicture());
 
     if (onPage()) {
         backButton.draw();

@@ -39,6 +39,12 @@ public:
     void resetButtons();
 
     void draw();
+    // Loads the open page's picture if it is not loaded yet, leaving the
+    // bound texture and the colour as they were. The controller asks before
+    // the world is drawn beneath the menu: decoding and scaling a
+    // full-screen picture takes several MiB of scratch memory, better taken
+    // before the frame's own working memory fills.
+    void loadPagePicture();
     void showIntroScreen();
     void showGameOverScreen();
 
@@ -51,6 +57,7 @@ public:
 
 private:
     bool onPage() const { return showControls || showCredits; }
+    Texture& pagePicture();
     void viewOrtho();
     void drawFullScreen(Texture& picture);
     void drawPicture(Texture& picture);

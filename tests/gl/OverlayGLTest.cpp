@@ -12,7 +12,10 @@
 #include <vector>
 
 #include "Controller/Controller.h"
+#include "MainMenu/MainMenu.h"
 #include "OpenGL/OpenGL.h"
+#include "Texture/Texture.h"
+#include "support/Fixtures.h"
 #include "support/GLWindow.h"
 #include "support/GameFolder.h"
 
@@ -157,4 +160,55 @@ TEST(OverlayInWindow, MenuThenIntroThenGameOverAndThe3DStateIsHandedBack) {
     double toResume = distance(window, resumeUp, 290, 200, 8);
     EXPECT_LT(toResume, same);
     EXPECT_LT(toResume, distance(window, startUp, 290, 200, 8));
+}
+
+// The menu's page picture may be loaded before the world is drawn beneath
+// it: whatever the world's draws take from the current texture and colour,
+// the frame comes out byte for byte the same.
+TEST(OverlayInWindow, LoadingTheMenuPictureAheadLeavesTheFrameAsItWas) {
+    GLWindow window;
+    ASSERT_TRUE(window.isOpen()) << window.getError();
+    const char* data = std::getenv("TAVIR_DATA_DIR");
+    ASSERT_TRUE(data);
+    WorkingDirectory inData(data);
+    Texture ground("Textures/MainMenu/quitButtonDown.bmp");
+
+    auto frame = [&](bool ahead) {
+        MainMenu menu;
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glMatrixMode(GL_MODELVIEW);
+        glLoadIdentity();
+        glDisable(GL_LIGHTING);
+        glEnable(GL_DEPTH_TEST);
+        glEnable(GL_TEXTURE_2D);
+        ground.bindGLTexture();
+        glColor4f(0.3f, 0.6f, 0.9f, 1.0f);
+        if (ahead) {
+            menu.loadPagePicture();
+            EXPECT_TRUE(menu.mainMenuTexture.textureLoaded);
+        }
+        // A world draw that binds nothing and sets no colour of its own.
+        glBegin(GL_QUADS);
+        glTexCoord2f(0, 0);
+        glVertex3f(-0.9f, -0.9f, -0.5f);
+        glTexCoord2f(1, 0);
+        glVertex3f(0.9f, -0.9f, -0.5f);
+        glTexCoord2f(1, 1);
+        glVertex3f(0.9f, 0.9f, -0.5f);
+        glTexCoord2f(0, 1);
+        glVertex3f(-0.9f, 0.9f, -0.5f);
+        glEnd();
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        menu.draw();
+        glDisable(GL_BLEND);
+        return window.readPixels(0, 0, GLWindow::width, GLWindow::height);
+    };
+    std::vector<unsigned char> asDrawn = frame(false);
+    std::vector<unsigned char> loadedAhead = frame(true);
+    ASSERT_TRUE(frame(false) == asDrawn) << "the frame does not repeat";
+    ASSERT_EQ(asDrawn.size(), loadedAhead.size());
+    size_t differing = 0;
+    for (size_t i = 0; i < asDrawn.size(); i++) differing += asDrawn[i] != loadedAhead[i];
+    EXPECT_EQ(0u, differing) << "bytes differ";
 }
