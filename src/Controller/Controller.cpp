@@ -172,9 +172,29 @@ void Controller::init() {
         island->uploadDrawing();
     }
     texturesMeshes.releasePolygons();
+    giveBackFreedPages();
+}
+
+void Controller::giveBackFreedPages() {
 #ifdef __linux__
+    // The allocator keeps freed pages for itself, holes in the middle of the
+    // heap included, and the process would hold them resident.
     malloc_trim(0);
 #endif
+}
+
+void Controller::closeScreen(ItemScreenClosing which) {
+    if (which == CLOSING_SHOP) {
+        inShop = false;
+        if (currShop != nullptr) {
+            currShop->releasePictures();
+        }
+    } else {
+        inventoryOpen = false;
+        inventoryScreen.releasePictures();
+    }
+    // The screen's full-screen pictures are a few MiB each.
+    giveBackFreedPages();
 }
 
 void Controller::initLighting() {
@@ -353,10 +373,7 @@ void Controller::processKeyDown(SDL_Event& event) {
 
     if (inShop) {
         if (keys[SDLK_ESCAPE]) {
-            inShop = false;
-            if (currShop != nullptr) {
-                currShop->releasePictures();
-            }
+            closeScreen(CLOSING_SHOP);
             Mix_ResumeMusic();
             sounds.playCloseShop(1);
         }
@@ -373,8 +390,7 @@ void Controller::processKeyDown(SDL_Event& event) {
     } else if (inventoryOpen) {
         // i and Escape are separate bindings: with both held, both fire.
         auto closeInventory = [this] {
-            inventoryOpen = false;
-            inventoryScreen.releasePictures();
+            closeScreen(CLOSING_INVENTORY);
             Mix_ResumeMusic();
             sounds.playUnequip(1);
         };
@@ -833,11 +849,8 @@ void Controller::createCutScenes() {
 
 void Controller::setCurrentIsland(int islandIndex) {
     currentIsland = islandIndex;
-#ifdef __linux__
-    // The allocator keeps freed pages for itself; what the island left
-    // behind goes back to the system.
-    malloc_trim(0);
-#endif
+    // What the island left behind goes back to the system.
+    giveBackFreedPages();
     hero.resetPosition();
     Island* island = islands[currentIsland];
     Vector3D start = island->getHeroInitialPosition();
@@ -973,10 +986,7 @@ void Controller::renderWorld() {
     glLoadIdentity();
     if (inShop) {
         if (inMainMenu) {
-            inShop = false;
-            if (currShop != nullptr) {
-                currShop->releasePictures();
-            }
+            closeScreen(CLOSING_SHOP);
             SDL_GL_SwapBuffers();
             return;
         }

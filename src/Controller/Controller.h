@@ -208,9 +208,15 @@ public:
     void evilWizardHasBeenVanquised();
 
 private:
+    enum ItemScreenClosing { CLOSING_SHOP, CLOSING_INVENTORY };
+
     // Frees the missiles, particles and local portals: they live on one
     // island only.
     void clearTransientObjects();
+    // Hands the pages the allocator kept back to the system.
+    void giveBackFreedPages();
+    // Leaves the shop or the inventory, giving back its pictures.
+    void closeScreen(ItemScreenClosing which);
     void openMainMenu();
     void printStatistics();
     // The fire balls whose throwers died before letting go.
