@@ -98,7 +98,17 @@ void InventoryScreen::draw(Hero* hero) {
     glEnable(GL_DEPTH_TEST);
     hero->drawRotatingAt(Vector3D(-3.0f, 2.0f, -15.0f), 0.0f);
     HoldableItem* item = itemCollection.getCurrentObject();
-    itemCollection.drawCurrentDescription(item ? descriptionOf(item->itemType) : nullptr);
+    if (item) {
+        Texture* picture = descriptionOf(item->itemType);
+        if (picture) {
+            ItemCollection::drawDescription(*picture);
+        }
+    }
 }
 
-void InventoryScreen::releasePictures() { itemCollection.releasePictures(); }
+void InventoryScreen::releasePictures() {
+    itemCollection.releasePictures();
+    for (Texture* picture : {&inventoryVial, &inventoryRingRegen, &inventoryGauntlets, &inventoryBoots, &inventoryHelmet, &inventoryOneRing, &inventoryCompass, &inventoryMap, &inventorySword, &inventoryRich, &princessDisplay}) {
+        picture->release();
+    }
+}

@@ -44,7 +44,8 @@ public:
     // has left the carousel, else null.
     HoldableItem* equipOrUse(TexturesMeshes* texMesh);
     void draw(Hero* hero);
-    // Gives back the screen's full-screen pictures when it closes.
+    // Gives back the screen's full-screen pictures when it closes: the
+    // descriptions shown while it was open and the carousel's own.
     void releasePictures();
 
     // The description picture of an item type; null for a type without one.

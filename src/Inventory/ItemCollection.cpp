@@ -22,8 +22,7 @@ ItemCollection::ItemCollection(std::string name)
       prevIndex(0), nextIndex(0), radius(-2.0f), cameraZ(-15.0f), angleStep(0.0f), spinCounter(0),
       turnCounter(0.0f), turningLeft(false), turningRight(false),
       background(("Textures/" + name + ".bmp").c_str()), leftArrow("Textures/leftArrow.bmp"),
-      rightArrow("Textures/rightArrow.bmp"), displayObject(nullptr), inventoryBack("Textures/inventoryBack.bmp"),
-      shownDescription(nullptr) {}
+      rightArrow("Textures/rightArrow.bmp"), displayObject(nullptr), inventoryBack("Textures/inventoryBack.bmp") {}
 
 ItemCollection::~ItemCollection() {}
 
@@ -193,25 +192,11 @@ void ItemCollection::drawDescription(Texture& picture) {
     viewPerspective();
 }
 
-void ItemCollection::drawCurrentDescription(Texture* picture) {
-    if (shownDescription != nullptr && shownDescription != picture) {
-        shownDescription->release();
-    }
-    shownDescription = picture;
-    if (picture != nullptr) {
-        drawDescription(*picture);
-    }
-}
-
 void ItemCollection::releasePictures() {
     background.release();
     leftArrow.release();
     rightArrow.release();
     inventoryBack.release();
-    if (shownDescription != nullptr) {
-        shownDescription->release();
-        shownDescription = nullptr;
-    }
 }
 
 void ItemCollection::drawCoinRow(Texture& icon, int count, int top) {

@@ -49,8 +49,6 @@ public:
     Texture rightArrow;
     StaticObject* displayObject;
     Texture inventoryBack;
-    // The description picture drawn last; the only one kept loaded.
-    Texture* shownDescription;
 
     // The background picture is "Textures/" + name + ".bmp".
     explicit ItemCollection(std::string name);
@@ -87,12 +85,9 @@ public:
     static void viewPerspective();
     // An item's description over the whole screen, after the carousel.
     static void drawDescription(Texture& picture);
-    // The current item's description (none for null). The one shown before
-    // is given back: each is a full-screen texture, and the renderer keeps
-    // every texture in main memory.
-    void drawCurrentDescription(Texture* picture);
-    // Gives back the screen's full-screen pictures once it closes; the next
-    // draw loads them again.
+    // Gives back the carousel's full-screen pictures once its screen closes:
+    // the renderer keeps every texture in main memory. The next draw loads
+    // them again.
     void releasePictures();
 
 private:

@@ -82,7 +82,17 @@ Texture* Shop::descriptionOf(int itemType) {
 void Shop::draw(int gold) {
     itemCollection.draw(gold);
     HoldableItem* item = itemCollection.getCurrentObject();
-    itemCollection.drawCurrentDescription(item ? descriptionOf(item->itemType) : nullptr);
+    if (item) {
+        Texture* picture = descriptionOf(item->itemType);
+        if (picture) {
+            ItemCollection::drawDescription(*picture);
+        }
+    }
 }
 
-void Shop::releasePictures() { itemCollection.releasePictures(); }
+void Shop::releasePictures() {
+    itemCollection.releasePictures();
+    for (Texture* picture : {&shopVial, &shopRingRegen, &shopBoots, &shopHelmet, &shopRich}) {
+        picture->release();
+    }
+}

@@ -37,7 +37,8 @@ public:
     // `items`, the list that owns every item.
     void buy(Hero* hero, InventoryScreen* inventory, TexturesMeshes* texMesh, std::vector<HoldableItem*>& items);
     void draw(int gold);
-    // Gives back the screen's full-screen pictures when it closes.
+    // Gives back the screen's full-screen pictures when it closes: the
+    // descriptions shown while it was open and the carousel's own.
     void releasePictures();
 
     // The description picture of an item type; null for a type a shop has

@@ -327,32 +327,31 @@ TEST_F(ScreensInWindow, AWornItemIsNotDrawnInTheCarouselButTheShopsCopyIs) {
     objLoader::deleteMesh(ringMesh);
 }
 
-// Each picture is a full-screen texture held in main memory: a screen keeps
-// only the description it shows, and a closed screen gives its pictures
-// back. Drawn again, everything comes back as it was.
+// Each picture is a full-screen texture held in main memory: a closed
+// screen gives back its own and every description it showed. Drawn again,
+// everything comes back as it was.
 TEST_F(ScreensInWindow, PicturesGivenBackComeBackOnTheNextDraw) {
     auto frame = [&]() { return window.readPixels(0, 0, GLWindow::width, GLWindow::height); };
-    auto turn = [&](bool left) {
-        inventory->cycleItem(left);
-        for (int n = 0; n <= ItemCollection::TURN_FRAMES; n++) {
-            drawInventory();
-        }
-    };
     inventory->addItem(newItem(ITEM_REGEN_RING));
     inventory->addItem(newItem(ITEM_MAP));
     drawInventory();
     ASSERT_TRUE(near(at(400, 37), INVENTORY_RING));
     std::vector<unsigned char> ringShown = frame();
-
-    turn(false);
-    EXPECT_TRUE(near(at(400, 37), INVENTORY_MAP));
-    EXPECT_FALSE(inventory->inventoryRingRegen.textureLoaded) << "the picture turned away from is kept";
-    turn(true);
-    EXPECT_TRUE(near(at(400, 37), INVENTORY_RING)) << "a picture turned back to";
-    EXPECT_FALSE(inventory->inventoryMap.textureLoaded);
+    inventory->cycleItem(false);
+    for (int n = 0; n <= ItemCollection::TURN_FRAMES; n++) {
+        drawInventory();
+    }
+    ASSERT_TRUE(near(at(400, 37), INVENTORY_MAP));
+    inventory->cycleItem(true);
+    for (int n = 0; n <= ItemCollection::TURN_FRAMES; n++) {
+        drawInventory();
+    }
 
     inventory->releasePictures();
-    EXPECT_FALSE(inventory->inventoryRingRegen.textureLoaded || inventory->itemCollection.background.textureLoaded);
+    for (Texture* picture : {&inventory->inventoryRingRegen, &inventory->inventoryMap,
+                             &inventory->itemCollection.background, &inventory->itemCollection.leftArrow}) {
+        EXPECT_FALSE(picture->textureLoaded) << picture->file << " kept";
+    }
     drawInventory();
     EXPECT_TRUE(frame() == ringShown) << "the inventory opened again differs";
 
@@ -361,6 +360,7 @@ TEST_F(ScreensInWindow, PicturesGivenBackComeBackOnTheNextDraw) {
     std::vector<unsigned char> shopShown = frame();
     ASSERT_TRUE(near(at(400, 37), SHOP_RING));
     shop->releasePictures();
+    EXPECT_FALSE(shop->shopRingRegen.textureLoaded);
     drawShop();
     EXPECT_TRUE(frame() == shopShown) << "the shop opened again differs";
 }
