@@ -5,7 +5,9 @@
 // with a portal pair open in front of the hero. One table: min / median /
 // p95 / p99 / max in ms and how many frames took over the 40 ms a frame may
 // take, the median processor time of the main thread and of the whole
-// process, then the peak resident memory. Run it under a display from the
+// process, and the minor page faults a frame (a heap that gives its top back
+// between frames shows there), then the peak resident memory. The table
+// starts with the main menu's view, as the game opens on it. Run it under a display from the
 // pack's folder (or pass that folder), for example:
 //     bash scripts/headless-run.sh -t 900 -- build/bench_FrameBench build/data [frames] [search]
 // With "search" it instead times a few frames from eight sides of every
@@ -59,7 +61,15 @@ Summary summarise(std::vector<double> times) {
 // machine the wall times swing with the load; the processor times less so.
 struct Frames {
     std::vector<double> wall, mainCpu, allCpu;
+    long faults = 0;  // minor page faults over the timed frames
+    double faultsPerFrame() const { return wall.empty() ? 0.0 : (double)faults / wall.size(); }
 };
+
+long minorFaults() {
+    struct rusage usage;
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
+}
 
 double cpuMs(clockid_t clock) {
     timespec t;
@@ -70,10 +80,12 @@ double cpuMs(clockid_t clock) {
 Frames measure(Controller* c, int warmUp, int frames) {
     Frames times;
     for (int i = 0; i < warmUp + frames; i++) {
+        long faults = minorFaults();
         double main = cpuMs(CLOCK_THREAD_CPUTIME_ID), all = cpuMs(CLOCK_PROCESS_CPUTIME_ID);
         auto begin = std::chrono::steady_clock::now();
         c->updateWorld();
-        c->updateCamera();
+        // The loop leaves the camera to the menu while it is up.
+        if (!c->inMainMenu) c->updateCamera();
         // Ends with the buffer swap, as in the loop.
         c->renderWorld();
         glFinish();
@@ -82,6 +94,7 @@ Frames measure(Controller* c, int warmUp, int frames) {
             times.wall.push_back(std::chrono::duration<double, std::milli>(end - begin).count());
             times.mainCpu.push_back(cpuMs(CLOCK_THREAD_CPUTIME_ID) - main);
             times.allCpu.push_back(cpuMs(CLOCK_PROCESS_CPUTIME_ID) - all);
+            times.faults += minorFaults() - faults;
         }
     }
     return times;
@@ -136,6 +149,19 @@ const Sight BUSIEST[ISLAND_COUNT] = {
     {12, "castle gate", 14.0f, 20.0f, 0.0f, 30.0f},
 };
 
+// Busy sights beside the busiest: the king's town's west houses.
+const Sight ALSO[] = {
+    {5, "west houses", -100.0f, -20.0f, -21.2f, -21.2f},
+};
+
+std::vector<Sight> sightsOf(int island) {
+    std::vector<Sight> sights{BUSIEST[island]};
+    for (const Sight& sight : ALSO) {
+        if (sight.island == island) sights.push_back(sight);
+    }
+    return sights;
+}
+
 // Candidate targets for the search.
 const Sight CANDIDATES[] = {
     {0, "village", 5.0f, -2.0f, 0, 0},          {0, "shop", -13.9f, 46.5f, 0, 0},
@@ -181,8 +207,9 @@ bool standAt(Controller* c, const Sight& sight) {
 
 void printRow(int island, const std::string& place, const Frames& frames) {
     Summary s = summarise(frames.wall);
-    printf("%6d  %-26s %6.1f %7.1f %6.1f %6.1f %6.1f %6d %8.1f %8.1f\n", island, place.c_str(), s.min, s.median, s.p95,
-           s.p99, s.max, s.over, summarise(frames.mainCpu).median, summarise(frames.allCpu).median);
+    printf("%6d  %-26s %6.1f %7.1f %6.1f %6.1f %6.1f %6d %8.1f %8.1f %7.0f\n", island, place.c_str(), s.min, s.median,
+           s.p95, s.p99, s.max, s.over, summarise(frames.mainCpu).median, summarise(frames.allCpu).median,
+           frames.faultsPerFrame());
     fflush(stdout);
 }
 
@@ -199,14 +226,20 @@ double since(std::chrono::steady_clock::time_point begin) {
 
 // The switch call as a key or a gate makes it, then the first five frames.
 void timeSwitch(Controller* c, int island, const char* how) {
+    long faults = minorFaults();
+    double main = cpuMs(CLOCK_THREAD_CPUTIME_ID);
     auto begin = std::chrono::steady_clock::now();
     c->setCurrentIsland(island);
     double call = since(begin);
+    double callMain = cpuMs(CLOCK_THREAD_CPUTIME_ID) - main;
     Frames first = measure(c, 0, 5);
     double worst = std::max(call, *std::max_element(first.wall.begin(), first.wall.end()));
+    double allMain = callMain;
+    for (double t : first.mainCpu) allMain += t;
     printf("%6d  %-10s %8.1f", island, how, call);
     for (double t : first.wall) printf(" %7.1f", t);
-    printf(" %8.1f%s\n", worst, worst > 200.0 ? "  over 200 ms" : "");
+    // Faults counted over the call and the five frames, shared out a frame.
+    printf(" %8.1f %8.1f %7.0f%s\n", worst, allMain, (minorFaults() - faults) / 5.0, worst > 200.0 ? "  over 200 ms" : "");
     fflush(stdout);
 }
 
@@ -234,7 +267,8 @@ void timeGateView(Controller* c, int gateIndex, float side) {
     printf("gate %d of island %d towards island %d (%s side): first five frames", gateIndex, c->currentIsland,
            gate->getOtherIslandPortal()->getIslandIndex(), side > 0 ? "front" : "back");
     for (double t : first.wall) printf(" %.1f", t);
-    printf(" ms; then median %.1f ms\n", summarise(then.wall).median);
+    printf(" ms; then median %.1f ms, main cpu %.1f ms, faults %.0f a frame\n", summarise(then.wall).median,
+           summarise(then.mainCpu).median, then.faultsPerFrame());
     fflush(stdout);
 }
 
@@ -243,7 +277,8 @@ void timeSwitches(Controller* c) {
     timeGateView(c, 0, 1.0f);
     timeGateView(c, 0, -1.0f);
     printf("island switches, ms: the switch call, the first five frames, the worst of them\n");
-    printf("island  %-10s %8s %7s %7s %7s %7s %7s %8s\n", "entry", "call", "1", "2", "3", "4", "5", "worst");
+    printf("island  %-10s %8s %7s %7s %7s %7s %7s %8s %8s %7s\n", "entry", "call", "1", "2", "3", "4", "5", "worst",
+           "main cpu", "faults");
     for (int island = 1; island < ISLAND_COUNT; island++) timeSwitch(c, island, "first");
     for (int island = 0; island < ISLAND_COUNT; island++) {
         c->setCurrentIsland((island + 5) % ISLAND_COUNT);
@@ -322,19 +357,25 @@ int main(int argc, char** argv) {
     } else if (switchesOnly) {
         timeSwitches(c);
     } else {
+        // The main menu's view first, as the game opens on it.
+        Frames menu;
+        if (inTable[0]) menu = measure(c, 5, frames);
         if (std::strncmp(mode, "islands=", 8) != 0) timeSwitches(c);
         printf("frame work in ms, %d frames each\n", frames);
-        printf("island  %-26s %6s %7s %6s %6s %6s %6s %8s %8s\n", "place", "min", "median", "p95", "p99", "max", ">40ms",
-               "main cpu", "all cpu");
+        printf("island  %-26s %6s %7s %6s %6s %6s %6s %8s %8s %7s\n", "place", "min", "median", "p95", "p99", "max",
+               ">40ms", "main cpu", "all cpu", "faults");
+        if (inTable[0]) printRow(0, "main menu", menu);
         for (int island = 0; island < ISLAND_COUNT; island++) {
             if (!inTable[island]) continue;
             enter(c, island);
             timePlace(c, island, "start", frames);
-            enter(c, island);
-            if (standAt(c, BUSIEST[island])) {
-                timePlace(c, island, BUSIEST[island].name, frames);
-            } else {
-                printf("%6d  %s: stand point off the island\n", island, BUSIEST[island].name);
+            for (const Sight& sight : sightsOf(island)) {
+                enter(c, island);
+                if (standAt(c, sight)) {
+                    timePlace(c, island, sight.name, frames);
+                } else {
+                    printf("%6d  %s: stand point off the island\n", island, sight.name);
+                }
             }
         }
     }

@@ -1,8 +1,5 @@
 #include "Controller/Controller.h"
 
-#ifdef __linux__
-#include <malloc.h>
-#endif
 #include <SDL_mixer.h>
 
 #include <algorithm>
@@ -11,6 +8,7 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "Controller/HeapTop.h"
 #include "CutScene/CutScene.h"
 #include "Inventory/Shop.h"
 #include "Island/Island.h"
@@ -154,6 +152,7 @@ Controller::~Controller() {
 }
 
 void Controller::init() {
+    HeapTop::hold();
     glViewport(0, 0, ScreenProjection::WIDTH, ScreenProjection::HEIGHT);
     glMatrixMode(GL_PROJECTION);
     glEnable(GL_DEPTH_TEST);
@@ -176,11 +175,9 @@ void Controller::init() {
 }
 
 void Controller::giveBackFreedPages() {
-#ifdef __linux__
     // The allocator keeps freed pages for itself, holes in the middle of the
     // heap included, and the process would hold them resident.
-    malloc_trim(0);
-#endif
+    HeapTop::giveBackFreedPages();
 }
 
 void Controller::closeScreen(ItemScreenClosing which) {
@@ -849,8 +846,6 @@ void Controller::createCutScenes() {
 
 void Controller::setCurrentIsland(int islandIndex) {
     currentIsland = islandIndex;
-    // What the island left behind goes back to the system.
-    giveBackFreedPages();
     hero.resetPosition();
     Island* island = islands[currentIsland];
     Vector3D start = island->getHeroInitialPosition();
@@ -884,6 +879,8 @@ void Controller::setCurrentIsland(int islandIndex) {
     inShop = false;
     nearShop = false;
     clearTransientObjects();
+    // What the last island left behind goes back to the system.
+    giveBackFreedPages();
 }
 
 void Controller::clearTransientObjects() {

@@ -1,0 +1,26 @@
+#ifndef CONTROLLER_HEAPTOP_H
+#define CONTROLLER_HEAPTOP_H
+
+#include <cstddef>
+
+// The allocator's lines for the frame's working memory. A frame frees its
+// working blocks at its end; where they sat at the top of the heap, the
+// allocator's own trim line handed those pages back to the system after
+// every frame, and the next frame faulted them all in again. The game
+// gives pages back itself at its quiet moments instead.
+class HeapTop {
+public:
+    // The top of the heap is kept up to this much free.
+    static const size_t TRIM_LINE = 64 * 1024 * 1024;
+    // Blocks from this size on come straight from the system. Fixed, since
+    // fixing the trim line stops the allocator moving it.
+    static const size_t MMAP_LINE = 4 * 1024 * 1024;
+
+    // Sets both lines; false, with one line on standard error, when the
+    // allocator refuses either (the game runs on without them).
+    static bool hold(size_t trimLine = TRIM_LINE, size_t mmapLine = MMAP_LINE);
+    // Hands what the allocator keeps free, holes included, back to the system.
+    static void giveBackFreedPages();
+};
+
+#endif
