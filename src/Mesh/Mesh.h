@@ -12,8 +12,8 @@ class Texture;
 
 // A drawable triangle list, compiled once into its vertex buffer and drawn
 // with its own texture, a flat colour, or the caller's state. It borrows its
-// texture; its polygons are deleted only by releasePolygons (the registry's
-// meshes, once the trees are baked), otherwise they outlive it.
+// texture. Destroying it leaves its polygons alone; releasePolygons deletes
+// them (the registry's meshes, once the trees are baked).
 class Mesh {
 public:
     bool enabledToDraw;
