@@ -46,6 +46,7 @@
 #include "Object/StaticObject/ShopStaticObject/ShopStaticObject.h"
 #include "OpenGL/OpenGL.h"
 #include "support/ItemAccount.h"
+#include "VertexBuffer/VertexFormat.h"
 
 namespace {
 
@@ -394,7 +395,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
-    if (SDL_SetVideoMode(800, 600, 0, SDL_OPENGL) == nullptr || glewInit() != GLEW_OK) {
+    if (SDL_SetVideoMode(800, 600, 0, SDL_OPENGL) == nullptr || glewInit() != GLEW_OK ||
+        !VertexFormat::chooseForDriver()) {
         std::fprintf(stderr, "video (run it under a display): %s\n", SDL_GetError());
         return 2;
     }

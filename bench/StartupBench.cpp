@@ -15,6 +15,7 @@
 #include "Controller/Controller.h"
 #include "OpenGL/GLContext.h"
 #include "OpenGL/OpenGL.h"
+#include "VertexBuffer/VertexFormat.h"
 
 namespace {
 
@@ -57,7 +58,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
-    if (SDL_SetVideoMode(800, 600, 0, SDL_OPENGL | SDL_FULLSCREEN) == nullptr || glewInit() != GLEW_OK) {
+    if (SDL_SetVideoMode(800, 600, 0, SDL_OPENGL | SDL_FULLSCREEN) == nullptr || glewInit() != GLEW_OK ||
+        !VertexFormat::chooseForDriver()) {
         fprintf(stderr, "video: %s\n", SDL_GetError());
         return 1;
     }

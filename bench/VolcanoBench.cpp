@@ -25,6 +25,7 @@
 #include "OpenGL/OpenGL.h"
 #include "Particle/Particle.h"
 #include "TexturesMeshes/TexturesMeshes.h"
+#include "VertexBuffer/VertexFormat.h"
 
 namespace {
 
@@ -92,7 +93,8 @@ int main(int argc, char** argv) {
         fprintf(stderr, "SDL: %s\n", SDL_GetError());
         return 1;
     }
-    if (SDL_SetVideoMode(800, 600, 0, SDL_OPENGL) == nullptr || glewInit() != GLEW_OK) {
+    if (SDL_SetVideoMode(800, 600, 0, SDL_OPENGL) == nullptr || glewInit() != GLEW_OK ||
+        !VertexFormat::chooseForDriver()) {
         fprintf(stderr, "video: %s\n", SDL_GetError());
         return 1;
     }

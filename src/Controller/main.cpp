@@ -10,6 +10,7 @@
 #include "OpenGL/GLContext.h"
 #include "OpenGL/OpenGL.h"
 #include "ScreenProjection/ScreenProjection.h"
+#include "VertexBuffer/VertexFormat.h"
 
 // Set up before the controller, whose constructor prints the loading lines:
 // each console line goes out whole and at once, also into a pipe or a file.
@@ -77,6 +78,15 @@ int SDL_main(int, char**) {
     GLenum glew = glewInit();
     if (glew != GLEW_OK) {
         fprintf(stderr, "Unable to load the OpenGL entry points: %s\n", (const char*)glewGetErrorString(glew));
+        exit(1);
+    }
+    // Before the controller's init uploads the islands' buffers in the
+    // driver's formats; below vertex buffers nothing would draw right.
+    if (!VertexFormat::chooseForDriver()) {
+        const char* version = (const char*)glGetString(GL_VERSION);
+        fprintf(stderr, "Unable to draw with OpenGL %s: the game needs OpenGL %d.%d (vertex buffers)\n",
+                version != nullptr ? version : "(no version reported)", VertexFormat::MINIMUM_MAJOR,
+                VertexFormat::MINIMUM_MINOR);
         exit(1);
     }
     SDL_WM_SetCaption("Tavir", nullptr);

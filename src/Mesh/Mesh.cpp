@@ -7,7 +7,7 @@
 #include "OpenGL/OpenGL.h"
 #include "Texture/Texture.h"
 
-Mesh::Mesh() : enabledToDraw(true), texture(nullptr) {}
+Mesh::Mesh() : enabledToDraw(true), texture(nullptr), polygonsReleased(false) {}
 
 Mesh::~Mesh() {}
 
@@ -21,7 +21,10 @@ void Mesh::releasePolygons() {
         delete polygon;
     }
     std::vector<Polygon3D*>().swap(polygons);
+    polygonsReleased = true;
 }
+
+bool Mesh::hasReleasedPolygons() const { return polygonsReleased; }
 
 void Mesh::setTexture(Texture* texture) { this->texture = texture; }
 

@@ -12,7 +12,8 @@ class Texture;
 
 // A drawable triangle list, compiled once into its vertex buffer and drawn
 // with its own texture, a flat colour, or the caller's state. It borrows its
-// texture and does not delete its polygons.
+// texture. Destroying it leaves its polygons alone; releasePolygons deletes
+// them (the registry's meshes, once the trees are baked).
 class Mesh {
 public:
     bool enabledToDraw;
@@ -35,6 +36,8 @@ public:
     // Uploads the buffer and deletes the triangles, for a mesh whose
     // triangles nothing reads any more; it draws as before.
     void releasePolygons();
+    // Whether releasePolygons has run: the polygon list is then empty.
+    bool hasReleasedPolygons() const;
     void setTexture(Texture* texture);
     Texture* getTexture();
     void setColor(PolygonColor color);
@@ -58,6 +61,8 @@ public:
     virtual bool isHeightMap();
 
 private:
+    bool polygonsReleased;
+
     void setUpOwnLook();
     Mesh(const Mesh&) = delete;
     Mesh& operator=(const Mesh&) = delete;

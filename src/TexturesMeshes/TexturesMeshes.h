@@ -201,7 +201,8 @@ public:
     std::vector<Texture*> getTextureSlots();
     std::vector<Mesh*> getMeshSlots();
     // Once the trees are baked nothing reads the meshes' triangles: every
-    // mesh is uploaded and its triangles freed.
+    // mesh is uploaded and its triangles freed. A tree baked after this
+    // would find none; it stops at an assertion instead.
     void releasePolygons();
 
 private:

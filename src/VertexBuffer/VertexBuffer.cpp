@@ -10,6 +10,7 @@
 #include "OpenGL/GLContext.h"
 #include "Geometry/Polygon3D.h"
 #include "OpenGL/OpenGL.h"
+#include "VertexBuffer/VertexFormat.h"
 
 VertexBuffer::VertexBuffer()
     : numberOfVertices(0),
@@ -284,18 +285,22 @@ void VertexBuffer::loadVertexBuffer() {
         cornerNumbers = indices.data();
     }
     // Normals as 16-bit fractions; texture coordinates in half precision
-    // where that keeps every one exactly (the terrain's count cells): even
-    // a 4096th of a picture shows on the pack's textured meshes.
+    // where the driver takes them and that keeps every one exactly (the
+    // terrain's count cells): even a 4096th of a picture shows on the
+    // pack's textured meshes.
     const size_t u = (size_t)numberOfUniqueVertices;
-    std::vector<std::uint16_t> halfCoords(2 * u);
-    halfTexCoords = true;
+    std::vector<std::uint16_t> halfCoords;
+    halfTexCoords = VertexFormat::halfTexCoords();
+    if (halfTexCoords) {
+        halfCoords.resize(2 * u);
+    }
     for (size_t k = 0; k < 2 * u && halfTexCoords; ++k) {
         halfCoords[k] = toHalf(uniqueCoords[k]);
         halfTexCoords = fromHalf(halfCoords[k]) == uniqueCoords[k];
     }
     std::vector<std::int16_t> shortNormals(3 * u);
     for (size_t k = 0; k < 3 * u; ++k) {
-        shortNormals[k] = (std::int16_t)std::lround(std::max(-1.0f, std::min(1.0f, uniqueNormals[k])) * 32767.0f);
+        shortNormals[k] = VertexFormat::packNormal(uniqueNormals[k]);
     }
     const size_t coordBytes = (halfTexCoords ? 4 : 8) * u;
     vbo = 0;

@@ -16,7 +16,8 @@ const unsigned int VERTICES_PER_POLYGON = 3;
 // main memory and freed once uploaded, by upload() or the first draw. The
 // renderer keeps buffers in main memory too, so the upload keeps each
 // corner small: normals as 16-bit fractions, and texture coordinates in
-// half precision where that keeps each exactly. The
+// half precision where the driver takes them (VertexFormat) and that keeps
+// each exactly. The
 // upload keeps a corner once where it meets it again close by (in practice
 // nearly every repeat) and draws the triangles by index, in their order:
 // the software renderer then runs a shared corner through its vertex stage

@@ -41,4 +41,9 @@ expect_start_failure display 'Unable to start SDL'
 (cd "$TAVIR_DATA_DIR" && exec env SDL_VIDEODRIVER=dummy "$TAVIR_BIN" >"$work/mode.out" 2>"$work/mode.err") &
 GAME_PID=$!
 expect_start_failure mode 'Unable to open the 800x600 OpenGL video mode'
+
+# A driver below what the game draws with (vertex buffers, OpenGL 1.5).
+(cd "$TAVIR_DATA_DIR" && exec env MESA_GL_VERSION_OVERRIDE=1.4 "$TAVIR_BIN" >"$work/driver.out" 2>"$work/driver.err") &
+GAME_PID=$!
+expect_start_failure driver '^Unable to draw with OpenGL 1\.4 .*: the game needs OpenGL 1\.5 (vertex buffers)$'
 echo "exit_paths: ok"

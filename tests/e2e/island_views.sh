@@ -5,7 +5,13 @@
 # key must change the island: its music starts (from a log of the mixer
 # calls) and its picture differs from the home island's and the menu's. The
 # thirteen pictures go onto one contact sheet in the build folder
-# (contact-islands.png).
+# (contact-islands$ISLAND_VIEWS_NAME.png) and stay in island-views$ISLAND_VIEWS_NAME.
+#
+# Run again with the driver reporting less (ISLAND_VIEWS_NAME names that
+# run), it gets ISLAND_VIEWS_REFERENCE, the folder of a run on the driver as
+# it is, and each island must look as it did there. With
+# ISLAND_VIEWS_DRIVER_BELOW_3=1 the driver must first report an OpenGL
+# below 3.0 without half-float vertices, so that the game takes full floats.
 source "$(dirname "$0")/lib/common.sh"
 source "$(dirname "$0")/lib/sound.sh"
 E2E_LIMIT=${E2E_LIMIT:-420} run_headless "$0" "$@"
@@ -13,6 +19,30 @@ E2E_LIMIT=${E2E_LIMIT:-420} run_headless "$0" "$@"
 work=$(make_workdir)
 trap 'rm -rf "$work"' EXIT
 sounds=$work/sounds.log
+name=${ISLAND_VIEWS_NAME:-}
+reference=${ISLAND_VIEWS_REFERENCE:-}
+# An island looks as in the reference run when fewer pixels than this
+# differ by more than 2% (smoke and water move a few hundred between runs);
+# a wandering spirit may spoil a picture or two of the thirteen (about
+# 74,000 pixels each), no more. Ground drawn with the wrong coordinates
+# changed 78,000 to 318,000 pixels of every island's picture here.
+same_pixels=2000
+most_unlike=2
+unlike=0
+kept="${TAVIR_BINARY_DIR:-.}/island-views$name"
+rm -rf "$kept" && mkdir -p "$kept" || fail "cannot make $kept"
+if [ -n "$reference" ]; then
+    for island in $(seq 0 12); do
+        [ -s "$reference/island$island.png" ] || fail "no reference picture $reference/island$island.png"
+    done
+fi
+if [ "${ISLAND_VIEWS_DRIVER_BELOW_3:-}" = 1 ]; then
+    report=$(glxinfo 2>&1) || fail "cannot read the driver's report: $report"
+    version=$(sed -n 's/^OpenGL version string: \([0-9]*\.[0-9]*\).*/\1/p' <<<"$report")
+    number "the driver's OpenGL version" "$version" >/dev/null
+    is_less "$version" 3.0 || fail "the driver reports OpenGL $version, not below 3.0"
+    ! grep -q 'GL_ARB_half_float_vertex' <<<"$report" || fail "the driver still names GL_ARB_half_float_vertex"
+fi
 
 start_logged_game "$work/game" "$sounds"
 start_playing "$work"
@@ -47,12 +77,19 @@ for island in "${order[@]}"; do
         d=$(screen_distance "$other" "$work/island$island.png")
         is_more "$d" 0.04 || fail "island $island looks like $(basename "$other") ($d)"
     done
+    if [ -n "$reference" ]; then
+        d=$(image_metric AE "$reference/island$island.png" "$work/island$island.png" -fuzz 2%)
+        echo "island $island: $d pixels differ from the reference run"
+        is_less "$d" "$same_pixels" || unlike=$((unlike + 1))
+    fi
+    cp "$work/island$island.png" "$kept/" || fail "cannot keep island $island's picture"
     previous=$work/island$island.png
 done
 
 quit_with_f12 "$work/game.err" 60
+[ "$unlike" -le "$most_unlike" ] || fail "$unlike islands look unlike the reference run's"
 
-sheet="${TAVIR_BINARY_DIR:-.}/contact-islands.png"
+sheet="${TAVIR_BINARY_DIR:-.}/contact-islands$name.png"
 labels=()
 for island in $(seq 0 12); do labels+=(-label "island $island" "$work/island$island.png"); done
 montage "${labels[@]}" -tile 5x -geometry 400x300+6+6 -font /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf -pointsize 18 -background '#202028' -fill white "$sheet" ||

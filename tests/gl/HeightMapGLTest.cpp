@@ -14,6 +14,7 @@
 #include "OpenGL/OpenGL.h"
 #include "Texture/Texture.h"
 #include "TexturesMeshes/TexturesMeshes.h"
+#include "VertexBuffer/VertexFormat.h"
 #include "support/Bmp8.h"
 #include "support/Fixtures.h"
 #include "support/GLWindow.h"
@@ -172,6 +173,7 @@ public:
         drawSection(cliffs, &skirts);
     }
     void drawInView() { drawForShadow(); }
+    bool groundInHalfFloats() const { return gentleBuffer.halfTexCoords; }
     // The same buffers' triangles in the order the cells are read in, row
     // after row across the whole map.
     void drawRowAfterRow() {
@@ -461,6 +463,9 @@ TEST(HeightMapFromThePack, SharedCornersShowWhatEachCellsOwnCornersShow) {
     }
     EXPECT_GT(lit[0], (size_t)GLWindow::width * GLWindow::height) << "the ground is in the pictures";
     EXPECT_GT(lit[1], (size_t)GLWindow::width * GLWindow::height / 100) << "the cliffs are in the pictures";
+    // The ground's coordinates count cells, exact in half floats: it takes
+    // them exactly where the driver does.
+    EXPECT_EQ(map.groundInHalfFloats(), VertexFormat::halfTexCoords());
     glDisable(GL_TEXTURE_2D);
 }
 

@@ -13,6 +13,7 @@
 #include "OpenGL/OpenGL.h"
 #include "Texture/Texture.h"
 #include "TexturesMeshes/TexturesMeshes.h"
+#include "VertexBuffer/VertexFormat.h"
 #include "support/Fixtures.h"
 #include "support/GLWindow.h"
 #include "support/GameLights.h"
@@ -86,8 +87,8 @@ std::vector<unsigned char> pictureOf(GLWindow& window, Draw draw) {
 }  // namespace
 
 // The upload keeps corners small (normals in 16 bits, texture coordinates
-// in half precision where they allow it); the pack's meshes, textured and
-// lit, must look as they do from full floats.
+// in half precision where they and the driver allow it); the pack's meshes,
+// textured and lit, must look as they do from full floats.
 TEST(CompactCornersInWindow, PackMeshesLookAsFromFullFloats) {
     const char* data = std::getenv("TAVIR_DATA_DIR");
     std::string pack = data ? data : "";
@@ -135,6 +136,8 @@ TEST(CompactCornersInWindow, PackMeshesLookAsFromFullFloats) {
                 differing += compact[p] != full[p];
                 largest = std::max(largest, std::abs(compact[p] - full[p]));
             }
+            EXPECT_TRUE(VertexFormat::halfTexCoords() || !m.mesh->vertexBuffer.halfTexCoords)
+                << "half floats the driver does not take";
             EXPECT_GT(lit, full.size() / 50) << "the mesh is in the picture";
             EXPECT_LE(differing, full.size() / 1000);
             EXPECT_LE(largest, 16);

@@ -2,8 +2,9 @@
 #define TESTS_SUPPORT_GLWINDOW_H
 
 // The game's 800x600 OpenGL window for in-process window tests (tests/gl):
-// opens it with an 8-bit stencil, initialises the extension entry points
-// and marks the context alive; closes it again when destroyed.
+// opens it with an 8-bit stencil, initialises the extension entry points,
+// chooses the vertex buffers' formats for the driver and marks the context
+// alive; closes it again when destroyed.
 //
 //     GLWindow window;
 //     ASSERT_TRUE(window.isOpen()) << window.getError();
@@ -12,12 +13,14 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "OpenGL/GLContext.h"
 #include "OpenGL/OpenGL.h"
+#include "VertexBuffer/VertexFormat.h"
 
 class GLWindow {
 public:
@@ -45,6 +48,22 @@ public:
         GLenum glew = glewInit();
         if (glew != GLEW_OK) {
             error = std::string("glewInit: ") + (const char*)glewGetErrorString(glew);
+            SDL_Quit();
+            return;
+        }
+        // As the game does: buffers take the driver's formats. A run that
+        // names the format it must get (TAVIR_EXPECT_VERTEX_FORMAT "half" or
+        // "full") fails when the driver led elsewhere.
+        if (!VertexFormat::chooseForDriver()) {
+            error = std::string("the driver is below what the game draws with: ") + (const char*)glGetString(GL_VERSION);
+            SDL_Quit();
+            return;
+        }
+        const char* expected = std::getenv("TAVIR_EXPECT_VERTEX_FORMAT");
+        const char* chosen = VertexFormat::halfTexCoords() ? "half" : "full";
+        if (expected != nullptr && *expected != '\0' && std::string(expected) != chosen) {
+            error = std::string("texture coordinates in ") + chosen + " floats, not " + expected + ", on OpenGL " +
+                    (const char*)glGetString(GL_VERSION);
             SDL_Quit();
             return;
         }

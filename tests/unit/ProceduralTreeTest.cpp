@@ -182,6 +182,21 @@ TEST(BudDeathTest, IndexBeyondTheListsStops) {
     EXPECT_DEATH(root.getLeafDirection(0), "i <leafDirections.size\\(\\)");
 }
 
+// The registry frees its meshes' triangles once every tree is baked: a
+// tree baked later would find none and draw nothing, so it stops instead.
+TEST(ProceduralTreeDeathTest, BakingAfterAMeshGaveBackItsTrianglesStops) {
+    TreeMeshes meshes;
+    srand(5);
+    std::unique_ptr<ProceduralTree> tree = meshes.newTree();
+    tree->seed(FOOT);
+    EXPECT_DEATH(
+        {
+            meshes.leaf.mesh.releasePolygons();  // never compiled: nothing to upload
+            tree->getLeafVertexBuffer();
+        },
+        "bake every tree first");
+}
+
 TEST(ProceduralTree, MeshForEachInternodeOrder) {
     TreeMeshes meshes;
     std::unique_ptr<ProceduralTree> tree = meshes.newTree();

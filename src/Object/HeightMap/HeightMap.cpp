@@ -187,7 +187,8 @@ struct HeightMap::SectionBuilder {
     std::vector<unsigned int> indices;
     std::vector<int> cornerStarts;
     // Per grid point of the open block, its latest corner; earlier corners
-    // of the same point are chained by `previous` (block numbers, or -1).
+    // of the same point are chained by `previous` (numbers in the block, or
+    // -1).
     std::vector<int> latestAt;
     std::vector<int> previous;
 

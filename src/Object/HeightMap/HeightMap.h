@@ -95,6 +95,12 @@ protected:
     // outside the current view. The rest is drawn in runs that keep the
     // buffers' order, so the picture is the one the whole buffers give.
     static const int BLOCK = 16;
+    // A cell adds at most six corners to the ground or the cliffs (its two
+    // triangles') and sixteen to the skirts (four on each edge): the
+    // buffers number a block's corners in 16 bits.
+    static const int MOST_CORNERS_PER_CELL = 16;
+    static_assert(BLOCK * BLOCK * MOST_CORNERS_PER_CELL <= 65536,
+                  "a block's corners must be numbered in 16 bits: make the blocks smaller");
     int blocksPerSide;
     // The ground, the cliffs or the skirts. The buffers hold the cells
     // block by block, each block column by column, and each block's

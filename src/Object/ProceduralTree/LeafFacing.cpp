@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "VertexBuffer/VertexFormat.h"
+
 namespace {
 
 // Nearer edge-on than this (the sine of the angle between the line of sight
@@ -99,7 +101,7 @@ void LeafFacing::measure(const float* positions, const unsigned int* indices, si
     corners.reserve(3 * leafCount);
     for (size_t leaf = 0; leaf < leafCount; ++leaf) {
         for (int k = 0; k < 3; ++k) {
-            normals.push_back((std::int16_t)std::lround(leafPlanes[6 * leaf + k] * 32767.0));
+            normals.push_back(VertexFormat::packNormal(leafPlanes[6 * leaf + k]));
             corners.push_back(leafPlanes[6 * leaf + 3 + k]);
         }
     }
@@ -129,7 +131,7 @@ void LeafFacing::appendFacing(const Vector3D& eye, size_t first, size_t end, std
         const std::int16_t* n = &normals[3 * leaf];
         const float* c = &corners[3 * leaf];
         double dx = eye.x - c[0], dy = eye.y - c[1], dz = eye.z - c[2];
-        double along = (n[0] * dx + n[1] * dy + n[2] * dz) / 32767.0;
+        double along = (n[0] * dx + n[1] * dy + n[2] * dz) / VertexFormat::NORMAL_ONE;
         int facing = 0;
         if (along * along > EDGE_ON * EDGE_ON * (dx * dx + dy * dy + dz * dz)) {
             facing = along > 0 ? 1 : -1;

@@ -26,7 +26,8 @@ public:
     virtual ~ProceduralTree();
 
     // Grows the tree at position; once per tree. Its vertex arrays are
-    // baked at the upload or the first draw or look at the buffers; the
+    // baked at the upload or the first draw or look at the buffers, which
+    // must come before the registry frees its meshes' triangles; the
     // buffers are kept.
     void seed(Vector3D position);
     void draw() override;

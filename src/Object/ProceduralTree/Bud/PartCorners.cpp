@@ -28,6 +28,8 @@ PartCorners::PartCorners(Mesh* mesh) {
     if (mesh == nullptr) {
         return;
     }
+    assert(!mesh->hasReleasedPolygons() &&
+           "a tree baked after the registry freed its meshes' triangles would draw empty: bake every tree first");
     std::map<std::vector<std::uint32_t>, unsigned int> seen;
     for (Polygon3D* polygon : mesh->polygons) {
         // The buffers hold triangles only.
