@@ -13,7 +13,7 @@
 // islands, in the inventory with its account, in the world list) and the
 // resident memory. After every frame it accounts for every holdable item
 // (see ItemAccount): held in one place, owned once, moved and freed only
-// the ways the game moves and frees them.
+// the ways the game moves and frees them, and each new one with its cause.
 //
 //     bench_SoakBench DATA_DIR [MINUTES [SEED]]     (default 10 minutes)
 //
@@ -134,12 +134,14 @@ public:
             if (event.type == SDL_QUIT) quit = true;  // SIGTERM, e.g. the runner's time limit
         }
         frames++;
+        // Before a restart renews an island's spirits: a spirit destroyed
+        // this frame must still be missing from its island.
+        checkItems();
         recover();
         visited[c->currentIsland] = true;
         mostMissiles = std::max(mostMissiles, c->missiles.size());
         mostParticles = std::max(mostParticles, c->particles.size());
         mostSpirits = std::max(mostSpirits, spiritCount());
-        checkItems();
     }
     void checkItems() {
         for (const std::string& fault : account.check()) {

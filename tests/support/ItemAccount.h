@@ -5,13 +5,24 @@
 // world's list owns each item once, and each is held in exactly one place
 // (an island's ground, a shop's stock or the inventory) or has been given
 // away to a quest. Between two checks an item may only move the ways the
-// game moves it: picked up from the ground, bought from a shop, given to a
-// quest from the inventory, used up from the inventory or, a coin, turned
-// into gold from the ground. The inventory's size must equal what it held
-// at the first check plus what came in, less what went out, and the gold
-// what it was plus the coins less the prices. check() returns each new
-// fault, naming the item.
+// game moves it: picked up from the ground, bought from a shop, taken from
+// the inventory by the quest whose point fired, used up from the inventory
+// or, a coin, turned into gold from the ground. An item new since the last
+// check needs its cause there too: a vial in the inventory is paid for; a
+// coin or a vial on the ground lies where a spirit of that island stood at
+// the last check and stands no more, one for each such spirit; the
+// princess appears on the ground of an island whose boss is gone; the
+// sword comes into the inventory when the elder's quest point fires; any
+// other new item is a fault. The causes are read from the islands' spirit
+// and quest point lists. The inventory's size must equal what it held at
+// the first check plus what came in, less what went out, and the gold what
+// it was plus the coins less the prices. check() returns each new fault,
+// naming the item.
+//
+// Check once a frame, after the frame and before the next input: a spirit
+// is destroyed where the last check saw it, as missiles move before spirits.
 
+#include <cmath>
 #include <cstdio>
 #include <map>
 #include <set>
@@ -22,7 +33,9 @@
 #include "Controller/Controller.h"
 #include "Inventory/Shop.h"
 #include "Island/Island.h"
+#include "Object/Character/ForestSpirit/EnemyForestSpirit/EnemyForestSpirit.h"
 #include "Object/HoldableItem/HoldableItem.h"
+#include "QuestPoint/QuestPoint.h"
 
 class ItemAccount {
 public:
@@ -35,7 +48,7 @@ public:
         size_t used = 0;
         size_t givenAway = 0;  // to a quest, such as the ring to the king
         size_t coinsToGold = 0;
-        size_t dropped = 0;  // new on the ground
+        size_t dropped = 0;  // left on the ground by a destroyed spirit
         size_t inventory() const { return atStart + bought + pickedUp + given - used - givenAway; }
     };
 
@@ -48,6 +61,7 @@ public:
     // The faults found now that were not reported before.
     std::vector<std::string> check() {
         fresh.clear();
+        readCauses();
         std::unordered_map<HoldableItem*, int> owned;
         for (HoldableItem* item : c.allHoldableItems) owned[item]++;
         std::unordered_map<HoldableItem*, std::vector<Place>> held;
@@ -170,7 +184,72 @@ private:
         default: return "no place";
         }
     }
-    static bool questTakes(int type) { return type == ITEM_ONE_RING || type == ITEM_SWORD; }
+    // The quest whose point gives or takes an item of the type, or -1.
+    static int questGiving(int type) { return type == ITEM_SWORD ? VILLAGE_ELDER_QUEST : -1; }
+    static int questTaking(int type) {
+        return type == ITEM_ONE_RING ? KING_RETURN_QUEST : type == ITEM_SWORD ? LADY_OF_THE_LAKE_QUEST : -1;
+    }
+
+    // A spirit as a check saw it: a missile destroys it where it stood.
+    struct Spirit {
+        EnemyForestSpirit* spirit;
+        float x, z;
+        bool boss;
+        bool spent;  // its drop is accounted for
+    };
+    static const int QUEST_IDS = EVIL_WIZARD_INTRO_QUEST + 1;
+
+    // Since the last check: the spirits gone from each island's list and
+    // the quest points fired (gone from their island's list), by id.
+    void readCauses() {
+        std::vector<Spirit> spiritsNow[ISLAND_COUNT];
+        std::map<QuestPoint*, int> pointsNow;
+        for (int i = 0; i < ISLAND_COUNT; i++) {
+            for (EnemyForestSpirit* spirit : c.islands[i]->forestSpirits) {
+                Vector3D at = spirit->getPosition();
+                spiritsNow[i].push_back({spirit, at.x, at.z, spirit->getIsBoss(), false});
+            }
+            for (QuestPoint* point : c.islands[i]->questPoints) pointsNow[point] = point->getId();
+        }
+        for (int i = 0; i < ISLAND_COUNT; i++) {
+            fallen[i].clear();
+            for (const Spirit& was : spirits[i]) {
+                bool stands = false;
+                for (const Spirit& is : spiritsNow[i]) {
+                    stands = stands || (is.spirit == was.spirit && is.boss == was.boss);
+                }
+                if (!stands) fallen[i].push_back(was);
+            }
+            spirits[i].swap(spiritsNow[i]);
+        }
+        for (int& n : fired) n = 0;
+        for (auto& p : points) {
+            auto now = pointsNow.find(p.first);
+            if ((now == pointsNow.end() || now->second != p.second) && p.second >= 0 && p.second < QUEST_IDS) {
+                fired[p.second]++;
+            }
+        }
+        points.swap(pointsNow);
+    }
+
+    // Takes the drop of a spirit gone from the island: a boss's anywhere,
+    // another's where it stood.
+    bool spiritFell(int island, bool boss, const Vector3D& at) {
+        for (Spirit& s : fallen[island]) {
+            if (s.spent || s.boss != boss) continue;
+            if (!boss && !(std::fabs(s.x - at.x) < 0.001f && std::fabs(s.z - at.z) < 0.001f)) continue;
+            s.spent = true;
+            return true;
+        }
+        return false;
+    }
+
+    // Takes one firing of the quest's point.
+    bool questRan(int id) {
+        if (id < 0 || fired[id] == 0) return false;
+        fired[id]--;
+        return true;
+    }
 
     void spend(const std::string& name, int price) {
         tally.bought++;
@@ -178,17 +257,30 @@ private:
         goldMoves += (goldMoves.empty() ? "" : ", ") + name + " bought for " + std::to_string(price);
     }
 
-    // A new item: dropped on the ground, or into the inventory as a bought
-    // vial or a quest's gift.
+    // A new item: a destroyed spirit's drop on its island's ground, a
+    // bought vial or a quest's gift in the inventory.
     void arrive(HoldableItem* item, const Place& place) {
-        if (place.kind == GROUND) {
-            tally.dropped++;
-        } else if (place.kind == INVENTORY && item->itemType == ITEM_VIAL) {
+        const int type = item->itemType;
+        if (place.kind == GROUND && (type == ITEM_MONEY || type == ITEM_VIAL)) {
+            if (spiritFell(place.island, false, item->getPosition())) {
+                tally.dropped++;
+            } else {
+                fault(nameOf(item) + " appeared on " + placeName(place) + ", where no spirit of it was destroyed");
+            }
+        } else if (place.kind == GROUND && type == ITEM_PRINCESS) {
+            if (spiritFell(place.island, true, item->getPosition())) {
+                tally.dropped++;
+            } else {
+                fault(nameOf(item) + " appeared on " + placeName(place) + ", whose boss was not destroyed");
+            }
+        } else if (place.kind == INVENTORY && type == ITEM_VIAL) {
             spend(nameOf(item), item->getValue());
-        } else if (place.kind == INVENTORY && !item->getIsMoney()) {
+        } else if (place.kind == INVENTORY && questRan(questGiving(type))) {
             tally.given++;
+        } else if (place.kind == INVENTORY) {
+            fault(nameOf(item) + " appeared in the inventory, and no quest that gives it has run");
         } else {
-            fault(nameOf(item) + " is new in " + placeName(place));
+            fault(nameOf(item) + " appeared " + (place.kind == GROUND ? "on " : "in ") + placeName(place));
         }
     }
 
@@ -199,12 +291,15 @@ private:
             tally.pickedUp++;
         } else if (place.kind == INVENTORY && from == SHOP) {
             spend(nameOf(item), before.value);
-        } else if (place.kind == NOWHERE && (from == INVENTORY || from == GIVEN_AWAY) && questTakes(item->itemType)) {
-            if (from == INVENTORY) tally.givenAway++;
+        } else if (place.kind == NOWHERE && from == GIVEN_AWAY) {
+            place.kind = GIVEN_AWAY;
+        } else if (place.kind == NOWHERE && from == INVENTORY && questRan(questTaking(item->itemType))) {
+            tally.givenAway++;
             place.kind = GIVEN_AWAY;
         } else if (place.kind == NOWHERE) {
             fault(nameOf(item) + " is lost: it left " + placeName(before.place) +
-                  " and is held nowhere, yet is on the world's list");
+                  " and is held nowhere, yet is on the world's list" +
+                  (from == INVENTORY && questTaking(item->itemType) >= 0 ? "; no quest that takes it has run" : ""));
         } else {
             fault(nameOf(item) + " moved from " + placeName(before.place) + " to " + placeName(place));
         }
@@ -228,6 +323,10 @@ private:
 
     Controller& c;
     std::map<HoldableItem*, Entry> known;
+    std::vector<Spirit> spirits[ISLAND_COUNT];
+    std::vector<Spirit> fallen[ISLAND_COUNT];
+    std::map<QuestPoint*, int> points;  // and their ids
+    int fired[QUEST_IDS] = {};
     std::set<std::string> reported;
     Tally tally;
     std::vector<std::string> fresh;
