@@ -76,24 +76,29 @@ const int TOUR_TURN = 160;  // a thousandth of a radian a frame
 const SDLKey ISLAND_KEYS[ISLAND_COUNT] = {SDLK_0, SDLK_1, SDLK_2, SDLK_3, SDLK_4,  SDLK_5, SDLK_6,
                                           SDLK_7, SDLK_8, SDLK_9, SDLK_F1, SDLK_F2, SDLK_F3};
 
-// The most the process has held resident so far. An island switch hands
-// freed pages back, so the resident figure rises and falls with play; what
-// a leak drives up is its high-water mark.
-long peakKilobytes() {
-    struct rusage usage;
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
+// The process's resident memory now and the most it has held so far, read
+// together from the kernel's one account of it (/proc/self/status: VmRSS and
+// VmHWM), so the peak is never below the resident figure beside it. An
+// island switch hands freed pages back, so the resident figure rises and
+// falls with play; what a leak drives up is its high-water mark.
+struct Residency {
+    long resident = 0, peak = 0;  // kB
+};
+
+Residency residency() {
+    Residency r;
+    FILE* status = std::fopen("/proc/self/status", "r");
+    if (!status) return r;
+    char line[256];
+    while (std::fgets(line, sizeof line, status)) {
+        std::sscanf(line, "VmRSS: %ld kB", &r.resident);
+        std::sscanf(line, "VmHWM: %ld kB", &r.peak);
+    }
+    std::fclose(status);
+    return r;
 }
 
-long residentKilobytes() {
-    long pages = 0, resident = 0;
-    FILE* statm = std::fopen("/proc/self/statm", "r");
-    if (statm) {
-        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
-        std::fclose(statm);
-    }
-    return resident * (sysconf(_SC_PAGESIZE) / 1024);
-}
+long peakKilobytes() { return residency().peak; }
 
 // The random player: it queues input, one frame at a time, into the
 // controller as the game's event loop would deliver it.
@@ -442,7 +447,7 @@ int main(int argc, char** argv) {
     }
     // The minutes count random play alone: on a slow machine the tour and
     // the trees could otherwise fill the whole of a short run.
-    std::printf("tour: %ld frames, resident %ld kB\n", player.frames, residentKilobytes());
+    std::printf("tour: %ld frames, resident %ld kB\n", player.frames, residency().resident);
     start = Clock::now();
 
     std::vector<Sample> samples;
@@ -457,8 +462,8 @@ int main(int argc, char** argv) {
                 nextSample += SAMPLE_SECONDS;
             }
         }
-        long memory = residentKilobytes();
-        samples.push_back({elapsed() / 60.0, peakKilobytes()});
+        Residency memory = residency();
+        samples.push_back({elapsed() / 60.0, memory.peak});
         int islandsVisited = 0;
         for (bool v : player.visited) islandsVisited += v;
         struct mallinfo2 heap = mallinfo2();
@@ -470,7 +475,7 @@ int main(int argc, char** argv) {
                     itemsOnTheGround(c),
                     c->inventoryScreen.itemCollection.holdableItems.size(), player.account.tallyText().c_str(),
                     c->allHoldableItems.size(),
-                    player.gameOvers, (heap.uordblks + heap.hblkhd) / 1024, memory, peakKilobytes());
+                    player.gameOvers, (heap.uordblks + heap.hblkhd) / 1024, memory.resident, memory.peak);
         if (player.mostMissiles > MISSILE_BOUND || player.mostParticles > PARTICLE_BOUND ||
             player.mostSpirits > SPIRIT_BOUND || itemsOnTheGround(c) > groundItemsAtStart + DROPPED_ITEM_BOUND) {
             bounded = false;
@@ -487,6 +492,8 @@ int main(int argc, char** argv) {
     std::printf("peak resident memory after minute %.0f: %+.0f kB a minute\n", from, slope);
     std::printf("peak resident memory: %ld kB\n", peakKilobytes());
     if (!bounded) std::printf("FAIL: a list outgrew its bound\n");
+    const bool memoryRead = peakKilobytes() > 0;
+    if (!memoryRead) std::printf("FAIL: no resident memory figure could be read\n");
     player.checkItems();
     const ItemAccount::Tally& tally = player.account.getTally();
     std::printf("items: %zu bought, %zu picked up, %zu used, %zu coins into gold, %zu dropped; account %s\n",
@@ -501,5 +508,5 @@ int main(int argc, char** argv) {
     GLContext::setAlive(false);
     SDL_Quit();
     delete c;
-    return bounded && !growing && player.itemFaults == 0 ? 0 : 1;
+    return bounded && memoryRead && !growing && player.itemFaults == 0 ? 0 : 1;
 }
