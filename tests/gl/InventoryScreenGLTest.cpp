@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -327,40 +328,60 @@ TEST_F(ScreensInWindow, AWornItemIsNotDrawnInTheCarouselButTheShopsCopyIs) {
     objLoader::deleteMesh(ringMesh);
 }
 
-// Each picture is a full-screen texture held in main memory: a closed
-// screen gives back its own and every description it showed. Drawn again,
-// everything comes back as it was.
-TEST_F(ScreensInWindow, PicturesGivenBackComeBackOnTheNextDraw) {
+// Each picture is a full-screen texture held in main memory. A screen that
+// closes keeps what it shows first when opened again (its own pictures and
+// the current item's description) and gives back the other descriptions it
+// showed; an island change gives back all of them. Either way the screen
+// opened again is the same to the pixel.
+TEST_F(ScreensInWindow, PicturesKeptOrGivenBackDrawTheSameWhenOpenedAgain) {
+    writeBand(folder, "Textures/shopVial.bmp", SHOP_RING, -1, 1);
     auto frame = [&]() { return window.readPixels(0, 0, GLWindow::width, GLWindow::height); };
     inventory->addItem(newItem(ITEM_REGEN_RING));
     inventory->addItem(newItem(ITEM_MAP));
-    drawInventory();
-    ASSERT_TRUE(near(at(400, 37), INVENTORY_RING));
-    std::vector<unsigned char> ringShown = frame();
-    inventory->cycleItem(false);
-    for (int n = 0; n <= ItemCollection::TURN_FRAMES; n++) {
-        drawInventory();
-    }
-    ASSERT_TRUE(near(at(400, 37), INVENTORY_MAP));
-    inventory->cycleItem(true);
-    for (int n = 0; n <= ItemCollection::TURN_FRAMES; n++) {
-        drawInventory();
-    }
-
-    inventory->releasePictures();
-    for (Texture* picture : {&inventory->inventoryRingRegen, &inventory->inventoryMap,
-                             &inventory->itemCollection.background, &inventory->itemCollection.leftArrow}) {
-        EXPECT_FALSE(picture->textureLoaded) << picture->file << " kept";
-    }
-    drawInventory();
-    EXPECT_TRUE(frame() == ringShown) << "the inventory opened again differs";
-
     shop->addItem(newItem(ITEM_REGEN_RING));
-    drawShop();
-    std::vector<unsigned char> shopShown = frame();
-    ASSERT_TRUE(near(at(400, 37), SHOP_RING));
-    shop->releasePictures();
-    EXPECT_FALSE(shop->shopRingRegen.textureLoaded);
-    drawShop();
-    EXPECT_TRUE(frame() == shopShown) << "the shop opened again differs";
+    shop->addItem(newItem(ITEM_VIAL));
+    struct Screen {
+        const char* name;
+        ItemCollection& carousel;
+        std::function<void()> draw, close, releaseAll;
+        Texture* current;
+        Texture* other;
+        Rgb currentColour;
+    } screens[] = {
+        {"inventory", inventory->itemCollection, [&] { drawInventory(); }, [&] { inventory->close(); },
+         [&] { inventory->releasePictures(); }, inventory->descriptionOf(ITEM_REGEN_RING),
+         inventory->descriptionOf(ITEM_MAP), INVENTORY_RING},
+        {"shop", shop->itemCollection, [&] { drawShop(); }, [&] { shop->close(); }, [&] { shop->releasePictures(); },
+         shop->descriptionOf(ITEM_REGEN_RING), shop->descriptionOf(ITEM_VIAL), SHOP_RING},
+    };
+    for (Screen& screen : screens) {
+        SCOPED_TRACE(screen.name);
+        // The other item's description shown, then back to the ring.
+        for (bool left : {false, true}) {
+            screen.carousel.cycleItem(left);
+            for (int n = 0; n <= ItemCollection::TURN_FRAMES; n++) {
+                screen.draw();
+            }
+        }
+        ASSERT_TRUE(screen.other->textureLoaded);
+        std::vector<unsigned char> shown = frame();
+        ASSERT_TRUE(near(at(400, 37), screen.currentColour));
+
+        screen.close();
+        for (Texture* picture : {&screen.carousel.background, &screen.carousel.leftArrow,
+                                 &screen.carousel.inventoryBack, screen.current}) {
+            EXPECT_TRUE(picture->textureLoaded) << picture->file << " given back on closing";
+        }
+        EXPECT_FALSE(screen.other->textureLoaded) << "a description no longer shown is kept";
+        screen.draw();
+        EXPECT_TRUE(frame() == shown) << "opened again after closing, the screen differs";
+
+        screen.releaseAll();
+        for (Texture* picture : {&screen.carousel.background, &screen.carousel.leftArrow,
+                                 &screen.carousel.rightArrow, &screen.carousel.inventoryBack, screen.current}) {
+            EXPECT_FALSE(picture->textureLoaded) << picture->file << " kept on an island change";
+        }
+        screen.draw();
+        EXPECT_TRUE(frame() == shown) << "opened again after an island change, the screen differs";
+    }
 }
