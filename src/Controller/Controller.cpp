@@ -184,13 +184,13 @@ void Controller::closeScreen(ItemScreenClosing which) {
     if (which == CLOSING_SHOP) {
         inShop = false;
         if (currShop != nullptr) {
-            currShop->releasePictures();
+            currShop->close();
         }
     } else {
         inventoryOpen = false;
-        inventoryScreen.releasePictures();
+        inventoryScreen.close();
     }
-    // The screen's full-screen pictures are a few MiB each.
+    // The descriptions given back are a few MiB each.
     giveBackFreedPages();
 }
 
@@ -875,6 +875,7 @@ void Controller::setCurrentIsland(int islandIndex) {
     if (currShop != nullptr) {
         currShop->releasePictures();
     }
+    inventoryScreen.releasePictures();
     currShop = nullptr;
     inShop = false;
     nearShop = false;

@@ -215,7 +215,8 @@ private:
     void clearTransientObjects();
     // Hands the pages the allocator kept back to the system.
     void giveBackFreedPages();
-    // Leaves the shop or the inventory, giving back its pictures.
+    // Leaves the shop or the inventory; the screen keeps what it shows
+    // first when opened again.
     void closeScreen(ItemScreenClosing which);
     void openMainMenu();
     void printStatistics();

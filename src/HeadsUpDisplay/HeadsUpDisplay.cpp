@@ -253,15 +253,14 @@ void HeadsUpDisplay::setHit(bool hit) { this->hit = hit; }
 
 void HeadsUpDisplay::setDrawShopSignal(bool on) { showShopSignal = on; }
 
-// A banner already running keeps its count: the new one shows for the rest.
-// A banner shows for a few seconds once a land, a full-screen picture the
-// renderer would otherwise hold for the rest of the game.
 void HeadsUpDisplay::releaseBanner() {
     if (Texture* banner = getBannerTexture(landCode)) {
         banner->release();
     }
 }
 
+// A banner already running keeps its count: the new one shows for the rest,
+// and the one it takes over is given back.
 void HeadsUpDisplay::setEnteredNewLand(int landCode) {
     if (newLand && landCode != this->landCode) {
         releaseBanner();

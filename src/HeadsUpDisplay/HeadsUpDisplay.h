@@ -95,7 +95,6 @@ public:
     static bool getMainMapMarker(int islandIndex, int& x, int& y);
     // The banner picture of a land code; null for a code outside the table.
     Texture* getBannerTexture(int code);
-    void releaseBanner();
 
     void drawTint();
     void drawFrame();
@@ -114,6 +113,11 @@ public:
     void drawItemProximitySignal(HoldableItem* item, Camera* camera);
 
 private:
+    // Gives back the picture of the banner last started. A banner shows
+    // once a land, for a few seconds: kept, its full-screen picture would
+    // stay in memory for the rest of the game.
+    void releaseBanner();
+
     // Where each full-screen picture can change the frame, worked out at its
     // first draw.
     std::map<const Texture*, ScreenPictureCover> pictureCovers;

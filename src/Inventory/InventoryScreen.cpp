@@ -7,14 +7,19 @@
 #include "Object/StaticObject/StaticObject.h"
 #include "OpenGL/OpenGL.h"
 
+// Every kind the inventory can hold; money becomes gold at once.
+const DescriptionPictures::Entry DESCRIPTIONS[] = {
+    {ITEM_VIAL, "Textures/inventoryVial.bmp"},         {ITEM_REGEN_RING, "Textures/inventoryRingRegen.bmp"},
+    {ITEM_GAUNTLETS, "Textures/inventoryGauntlets.bmp"}, {ITEM_BOOTS, "Textures/inventoryBoots.bmp"},
+    {ITEM_HELMET, "Textures/inventoryHelmet.bmp"},     {ITEM_ONE_RING, "Textures/inventoryOneRing.bmp"},
+    {ITEM_COMPASS, "Textures/inventoryCompassNew.bmp"}, {ITEM_MAP, "Textures/inventoryMap.bmp"},
+    {ITEM_SWORD, "Textures/inventorySword.bmp"},       {ITEM_RICH, "Textures/inventoryRichTexture.bmp"},
+    {ITEM_PRINCESS, "Textures/princessDisplay.bmp"},
+};
+
 InventoryScreen::InventoryScreen()
     : sounds(nullptr), itemCollection("inventoryBackground"), hero(nullptr),
-      inventoryVial("Textures/inventoryVial.bmp"), inventoryRingRegen("Textures/inventoryRingRegen.bmp"),
-      inventoryGauntlets("Textures/inventoryGauntlets.bmp"), inventoryBoots("Textures/inventoryBoots.bmp"),
-      inventoryHelmet("Textures/inventoryHelmet.bmp"), inventoryOneRing("Textures/inventoryOneRing.bmp"),
-      inventoryCompass("Textures/inventoryCompassNew.bmp"), inventoryMap("Textures/inventoryMap.bmp"),
-      inventorySword("Textures/inventorySword.bmp"), inventoryRich("Textures/inventoryRichTexture.bmp"),
-      princessDisplay("Textures/princessDisplay.bmp") {}
+      descriptions(DESCRIPTIONS, sizeof(DESCRIPTIONS) / sizeof(DESCRIPTIONS[0])) {}
 
 InventoryScreen::~InventoryScreen() {}
 
@@ -62,34 +67,7 @@ HoldableItem* InventoryScreen::equipOrUse(TexturesMeshes* texMesh) {
     return nullptr;
 }
 
-Texture* InventoryScreen::descriptionOf(int itemType) {
-    switch (itemType) {
-    case ITEM_VIAL:
-        return &inventoryVial;
-    case ITEM_REGEN_RING:
-        return &inventoryRingRegen;
-    case ITEM_GAUNTLETS:
-        return &inventoryGauntlets;
-    case ITEM_BOOTS:
-        return &inventoryBoots;
-    case ITEM_HELMET:
-        return &inventoryHelmet;
-    case ITEM_ONE_RING:
-        return &inventoryOneRing;
-    case ITEM_COMPASS:
-        return &inventoryCompass;
-    case ITEM_MAP:
-        return &inventoryMap;
-    case ITEM_SWORD:
-        return &inventorySword;
-    case ITEM_RICH:
-        return &inventoryRich;
-    case ITEM_PRINCESS:
-        return &princessDisplay;
-    default:
-        return nullptr;
-    }
-}
+Texture* InventoryScreen::descriptionOf(int itemType) { return descriptions.of(itemType); }
 
 void InventoryScreen::draw(Hero* hero) {
     gluLookAt(0.0, 0.0, 0.0, 0.0, 0.0, -1.0, 0.0, 1.0, 0.0);
@@ -97,18 +75,12 @@ void InventoryScreen::draw(Hero* hero) {
     itemCollection.draw(hero->getGold());
     glEnable(GL_DEPTH_TEST);
     hero->drawRotatingAt(Vector3D(-3.0f, 2.0f, -15.0f), 0.0f);
-    HoldableItem* item = itemCollection.getCurrentObject();
-    if (item) {
-        Texture* picture = descriptionOf(item->itemType);
-        if (picture) {
-            ItemCollection::drawDescription(*picture);
-        }
-    }
+    descriptions.draw(itemCollection.getCurrentObject());
 }
+
+void InventoryScreen::close() { descriptions.releaseAllBut(itemCollection.getCurrentObject()); }
 
 void InventoryScreen::releasePictures() {
     itemCollection.releasePictures();
-    for (Texture* picture : {&inventoryVial, &inventoryRingRegen, &inventoryGauntlets, &inventoryBoots, &inventoryHelmet, &inventoryOneRing, &inventoryCompass, &inventoryMap, &inventorySword, &inventoryRich, &princessDisplay}) {
-        picture->release();
-    }
+    descriptions.releaseAllBut(nullptr);
 }

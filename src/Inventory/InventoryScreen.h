@@ -1,6 +1,7 @@
 #ifndef INVENTORYSCREEN_H
 #define INVENTORYSCREEN_H
 
+#include "Inventory/DescriptionPictures.h"
 #include "Inventory/ItemCollection.h"
 #include "Texture/Texture.h"
 
@@ -17,17 +18,7 @@ public:
     Sounds* sounds;
     ItemCollection itemCollection;
     Hero* hero;
-    Texture inventoryVial;
-    Texture inventoryRingRegen;
-    Texture inventoryGauntlets;
-    Texture inventoryBoots;
-    Texture inventoryHelmet;
-    Texture inventoryOneRing;
-    Texture inventoryCompass;
-    Texture inventoryMap;
-    Texture inventorySword;
-    Texture inventoryRich;
-    Texture princessDisplay;
+    DescriptionPictures descriptions;
 
     InventoryScreen();
     virtual ~InventoryScreen();
@@ -44,8 +35,12 @@ public:
     // has left the carousel, else null.
     HoldableItem* equipOrUse(TexturesMeshes* texMesh);
     void draw(Hero* hero);
-    // Gives back the screen's full-screen pictures when it closes: the
-    // descriptions shown while it was open and the carousel's own.
+    // The screen closes. It keeps what it shows first when opened again (the
+    // carousel's pictures and the current item's description) and gives back
+    // the other descriptions it showed.
+    void close();
+    // Gives back every full-screen picture of the screen, for an island
+    // change: the next draw loads what it shows again.
     void releasePictures();
 
     // The description picture of an item type; null for a type without one.

@@ -85,9 +85,9 @@ public:
     static void viewPerspective();
     // An item's description over the whole screen, after the carousel.
     static void drawDescription(Texture& picture);
-    // Gives back the carousel's full-screen pictures once its screen closes:
-    // the renderer keeps every texture in main memory. The next draw loads
-    // them again.
+    // Gives back the carousel's full-screen pictures, which the software
+    // renderer holds in the process's memory. The next draw loads them
+    // again.
     void releasePictures();
 
 private:

@@ -12,10 +12,16 @@
 const int VIAL_PRICE = 5;
 const float VIAL_DISPLAY_SCALE = 0.3f;
 
+// Shops sell only these kinds.
+const DescriptionPictures::Entry DESCRIPTIONS[] = {
+    {ITEM_VIAL, "Textures/shopVial.bmp"},     {ITEM_REGEN_RING, "Textures/shopRingRegen.bmp"},
+    {ITEM_BOOTS, "Textures/shopBoots.bmp"},   {ITEM_HELMET, "Textures/shopHelmet.bmp"},
+    {ITEM_RICH, "Textures/shopRichTexture.bmp"},
+};
+
 Shop::Shop(Sounds* sounds)
-    : sounds(sounds), itemCollection("shopBackground"), shopVial("Textures/shopVial.bmp"),
-      shopRingRegen("Textures/shopRingRegen.bmp"), shopBoots("Textures/shopBoots.bmp"),
-      shopHelmet("Textures/shopHelmet.bmp"), shopRich("Textures/shopRichTexture.bmp") {
+    : sounds(sounds), itemCollection("shopBackground"),
+      descriptions(DESCRIPTIONS, sizeof(DESCRIPTIONS) / sizeof(DESCRIPTIONS[0])) {
     itemCollection.setSound(sounds);
 }
 
@@ -62,37 +68,16 @@ void Shop::buy(Hero* hero, InventoryScreen* inventory, TexturesMeshes* texMesh, 
     }
 }
 
-Texture* Shop::descriptionOf(int itemType) {
-    switch (itemType) {
-    case ITEM_VIAL:
-        return &shopVial;
-    case ITEM_REGEN_RING:
-        return &shopRingRegen;
-    case ITEM_BOOTS:
-        return &shopBoots;
-    case ITEM_HELMET:
-        return &shopHelmet;
-    case ITEM_RICH:
-        return &shopRich;
-    default:
-        return nullptr;
-    }
-}
+Texture* Shop::descriptionOf(int itemType) { return descriptions.of(itemType); }
 
 void Shop::draw(int gold) {
     itemCollection.draw(gold);
-    HoldableItem* item = itemCollection.getCurrentObject();
-    if (item) {
-        Texture* picture = descriptionOf(item->itemType);
-        if (picture) {
-            ItemCollection::drawDescription(*picture);
-        }
-    }
+    descriptions.draw(itemCollection.getCurrentObject());
 }
+
+void Shop::close() { descriptions.releaseAllBut(itemCollection.getCurrentObject()); }
 
 void Shop::releasePictures() {
     itemCollection.releasePictures();
-    for (Texture* picture : {&shopVial, &shopRingRegen, &shopBoots, &shopHelmet, &shopRich}) {
-        picture->release();
-    }
+    descriptions.releaseAllBut(nullptr);
 }

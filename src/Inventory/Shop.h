@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "Inventory/DescriptionPictures.h"
 #include "Inventory/ItemCollection.h"
 #include "Texture/Texture.h"
 
@@ -20,11 +21,7 @@ class Shop {
 public:
     Sounds* sounds;
     ItemCollection itemCollection;
-    Texture shopVial;
-    Texture shopRingRegen;
-    Texture shopBoots;
-    Texture shopHelmet;
-    Texture shopRich;
+    DescriptionPictures descriptions;
 
     explicit Shop(Sounds* sounds);
     virtual ~Shop();
@@ -37,8 +34,12 @@ public:
     // `items`, the list that owns every item.
     void buy(Hero* hero, InventoryScreen* inventory, TexturesMeshes* texMesh, std::vector<HoldableItem*>& items);
     void draw(int gold);
-    // Gives back the screen's full-screen pictures when it closes: the
-    // descriptions shown while it was open and the carousel's own.
+    // The screen closes. It keeps what it shows first when opened again (the
+    // carousel's pictures and the current item's description) and gives back
+    // the other descriptions it showed.
+    void close();
+    // Gives back every full-screen picture of the screen, for an island
+    // change: the next draw loads what it shows again.
     void releasePictures();
 
     // The description picture of an item type; null for a type a shop has

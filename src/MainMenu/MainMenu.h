@@ -39,11 +39,11 @@ public:
     void resetButtons();
 
     void draw();
-    // Loads the open page's picture if it is not loaded yet, leaving the
-    // bound texture and the colour as they were. The controller asks before
-    // the world is drawn beneath the menu: decoding and scaling a
-    // full-screen picture takes several MiB of scratch memory, better taken
-    // before the frame's own working memory fills.
+    // Loads the open page's picture unless it is loaded or failed already,
+    // leaving the bound texture and the colour as they were. The controller
+    // asks before the world is drawn beneath the menu: decoding and scaling
+    // a full-screen picture takes several MiB of scratch memory, better
+    // taken before the frame's own working memory fills.
     void loadPagePicture();
     void showIntroScreen();
     void showGameOverScreen();

@@ -31,8 +31,9 @@ public:
     // Creates the texture on first use, sets the colour to white and binds
     // it. GL_TEXTURE_2D is left for the caller to enable.
     void bindGLTexture();
-    // Gives the OpenGL texture back; the next bind loads the file again.
-    // For pictures shown rarely: the renderer keeps every texture in main
+    // Gives the OpenGL texture back; the next bind loads the file again (a
+    // file that failed to load is not tried again). For pictures shown
+    // rarely: the software renderer keeps every texture in the process's
     // memory.
     void release();
 

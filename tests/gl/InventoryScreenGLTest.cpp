@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "Controller/Controller.h"
 #include "Inventory/InventoryScreen.h"
+#include "Island/Island.h"
 #include "Inventory/Shop.h"
 #include "Mesh/Mesh.h"
 #include "ObjLoader/objLoader.h"
@@ -17,6 +21,7 @@
 #include "TexturesMeshes/TexturesMeshes.h"
 #include "support/Fixtures.h"
 #include "support/GLWindow.h"
+#include "support/StartedGame.h"
 
 // The inventory and shop screens in a real window, drawn from pictures of
 // one colour each so that every region read back names what drew it.
@@ -327,40 +332,193 @@ TEST_F(ScreensInWindow, AWornItemIsNotDrawnInTheCarouselButTheShopsCopyIs) {
     objLoader::deleteMesh(ringMesh);
 }
 
-// Each picture is a full-screen texture held in main memory: a closed
-// screen gives back its own and every description it showed. Drawn again,
-// everything comes back as it was.
-TEST_F(ScreensInWindow, PicturesGivenBackComeBackOnTheNextDraw) {
+// Each picture is a full-screen texture held in main memory. A screen that
+// closes keeps what it shows first when opened again (its own pictures and
+// the current item's description) and gives back the other descriptions it
+// showed; an island change gives back all of them. Either way the screen
+// opened again is the same to the pixel.
+TEST_F(ScreensInWindow, PicturesKeptOrGivenBackDrawTheSameWhenOpenedAgain) {
+    writeBand(folder, "Textures/shopVial.bmp", SHOP_RING, -1, 1);
     auto frame = [&]() { return window.readPixels(0, 0, GLWindow::width, GLWindow::height); };
     inventory->addItem(newItem(ITEM_REGEN_RING));
     inventory->addItem(newItem(ITEM_MAP));
-    drawInventory();
-    ASSERT_TRUE(near(at(400, 37), INVENTORY_RING));
-    std::vector<unsigned char> ringShown = frame();
-    inventory->cycleItem(false);
-    for (int n = 0; n <= ItemCollection::TURN_FRAMES; n++) {
-        drawInventory();
-    }
-    ASSERT_TRUE(near(at(400, 37), INVENTORY_MAP));
-    inventory->cycleItem(true);
-    for (int n = 0; n <= ItemCollection::TURN_FRAMES; n++) {
-        drawInventory();
-    }
-
-    inventory->releasePictures();
-    for (Texture* picture : {&inventory->inventoryRingRegen, &inventory->inventoryMap,
-                             &inventory->itemCollection.background, &inventory->itemCollection.leftArrow}) {
-        EXPECT_FALSE(picture->textureLoaded) << picture->file << " kept";
-    }
-    drawInventory();
-    EXPECT_TRUE(frame() == ringShown) << "the inventory opened again differs";
-
     shop->addItem(newItem(ITEM_REGEN_RING));
-    drawShop();
-    std::vector<unsigned char> shopShown = frame();
-    ASSERT_TRUE(near(at(400, 37), SHOP_RING));
-    shop->releasePictures();
-    EXPECT_FALSE(shop->shopRingRegen.textureLoaded);
-    drawShop();
-    EXPECT_TRUE(frame() == shopShown) << "the shop opened again differs";
+    shop->addItem(newItem(ITEM_VIAL));
+    struct Screen {
+        const char* name;
+        ItemCollection& carousel;
+        std::function<void()> draw, close, releaseAll;
+        Texture* current;
+        Texture* other;
+        Rgb currentColour;
+    } screens[] = {
+        {"inventory", inventory->itemCollection, [&] { drawInventory(); }, [&] { inventory->close(); },
+         [&] { inventory->releasePictures(); }, inventory->descriptionOf(ITEM_REGEN_RING),
+         inventory->descriptionOf(ITEM_MAP), INVENTORY_RING},
+        {"shop", shop->itemCollection, [&] { drawShop(); }, [&] { shop->close(); }, [&] { shop->releasePictures(); },
+         shop->descriptionOf(ITEM_REGEN_RING), shop->descriptionOf(ITEM_VIAL), SHOP_RING},
+    };
+    for (Screen& screen : screens) {
+        SCOPED_TRACE(screen.name);
+        // The other item's description shown, then back to the ring.
+        for (bool left : {false, true}) {
+            screen.carousel.cycleItem(left);
+            for (int n = 0; n <= ItemCollection::TURN_FRAMES; n++) {
+                screen.draw();
+            }
+        }
+        ASSERT_TRUE(screen.other->textureLoaded);
+        std::vector<unsigned char> shown = frame();
+        ASSERT_TRUE(near(at(400, 37), screen.currentColour));
+
+        screen.close();
+        for (Texture* picture : {&screen.carousel.background, &screen.carousel.leftArrow,
+                                 &screen.carousel.inventoryBack, screen.current}) {
+            EXPECT_TRUE(picture->textureLoaded) << picture->file << " given back on closing";
+        }
+        EXPECT_FALSE(screen.other->textureLoaded) << "a description no longer shown is kept";
+        screen.draw();
+        EXPECT_TRUE(frame() == shown) << "opened again after closing, the screen differs";
+
+        screen.releaseAll();
+        for (Texture* picture : {&screen.carousel.background, &screen.carousel.leftArrow,
+                                 &screen.carousel.rightArrow, &screen.carousel.inventoryBack, screen.current}) {
+            EXPECT_FALSE(picture->textureLoaded) << picture->file << " kept on an island change";
+        }
+        screen.draw();
+        EXPECT_TRUE(frame() == shown) << "opened again after an island change, the screen differs";
+    }
+}
+
+// The screens of a started game, opened and closed with the player's keys:
+// opened again, each shows the very picture it showed; after an island
+// change, with the screen closed or open, its pictures were given back and
+// come back the same.
+TEST(ScreensOfAGame, OpenedAgainAfterClosingOrAnIslandChangeTheyShowTheSamePicture) {
+    GLWindow window;
+    ASSERT_TRUE(window.isOpen()) << window.getError();
+    GameFolder folder;
+    const TempFolder& files = folder.files();
+    const Rgb COMPASS{0, 90, 160}, VIAL{160, 0, 90};
+    for (const char* background : {"Textures/inventoryBackground.bmp", "Textures/shopBackground.bmp"}) {
+        files.writeBmp24(background, 8, 8, BACKGROUND.r, BACKGROUND.g, BACKGROUND.b);
+    }
+    for (const char* coin : {"Textures/goldIcon20.bmp", "Textures/goldIcon10.bmp", "Textures/coinIcon.bmp",
+                             "Textures/goldIcon1.bmp"}) {
+        files.writeBmp24(coin, 8, 8, ONE.r, ONE.g, ONE.b);
+    }
+    files.writeBmp24("Textures/inventoryBack.bmp", 8, 8, MAGENTA.r, MAGENTA.g, MAGENTA.b);
+    writeBand(files, "Textures/leftArrow.bmp", LEFT_ARROW, 0, -1);
+    writeBand(files, "Textures/rightArrow.bmp", RIGHT_ARROW, 7, -1);
+    writeBand(files, "Textures/inventoryCompassNew.bmp", COMPASS, -1, 0);
+    writeBand(files, "Textures/inventoryMap.bmp", INVENTORY_MAP, -1, 0);
+    writeBand(files, "Textures/shopVial.bmp", VIAL, -1, 0);
+    writeBand(files, "Textures/shopRingRegen.bmp", SHOP_RING, -1, 0);
+    Controller* c = newStartedGame();
+    glMatrixMode(GL_PROJECTION);
+    gluPerspective(45.0, 4.0 / 3.0, 0.1, 1000.0);
+    glMatrixMode(GL_MODELVIEW);
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_TEXTURE_2D);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    c->initLighting();
+
+    auto tap = [&](SDLKey symbol) {
+        SDL_Event event = {};
+        event.type = SDL_KEYDOWN;
+        event.key.keysym.sym = symbol;
+        c->eventMessage(event);
+        event.type = SDL_KEYUP;
+        c->eventMessage(event);
+    };
+    // The pictures of a screen's frame. The models in front (the hero or the
+    // keeper, and the current item) are lit by whatever light the last world
+    // frame left: their box is left out.
+    auto screenFrame = [&](ItemCollection& carousel) {
+        carousel.spinCounter = 0;
+        c->renderWorld();
+        std::vector<unsigned char> pixels = window.readPixels(0, 0, GLWindow::width, GLWindow::height);
+        for (int y = 120; y < 320; y++) {
+            int row = GLWindow::height - 1 - y;
+            std::fill(pixels.begin() + (row * GLWindow::width + 180) * 3,
+                      pixels.begin() + (row * GLWindow::width + 640) * 3, 0);
+        }
+        return pixels;
+    };
+    auto showOtherItemAndBack = [&] {
+        for (SDLKey turn : {SDLK_a, SDLK_d}) {
+            tap(turn);
+            for (int n = 0; n <= ItemCollection::TURN_FRAMES; n++) {
+                c->renderWorld();
+            }
+        }
+    };
+    auto loaded = [](ItemCollection& carousel, Texture* description) {
+        std::vector<Texture*> pictures = {&carousel.background, &carousel.leftArrow, &carousel.rightArrow,
+                                          &carousel.inventoryBack, description};
+        int n = 0;
+        for (Texture* picture : pictures) n += picture->textureLoaded;
+        return n;
+    };
+    auto at = [&](int x, int y) { return window.pixel(x, GLWindow::height - 1 - y); };
+
+    ItemCollection& owned = c->inventoryScreen.itemCollection;
+    Texture* compass = c->inventoryScreen.descriptionOf(ITEM_COMPASS);
+    Texture* map = c->inventoryScreen.descriptionOf(ITEM_MAP);
+    ASSERT_EQ(owned.getCurrentObject()->itemType, ITEM_COMPASS);
+    tap(SDLK_i);
+    ASSERT_TRUE(c->inventoryOpen);
+    std::vector<unsigned char> inventoryShown = screenFrame(owned);
+    ASSERT_TRUE(near(at(400, 37), COMPASS)) << at(400, 37);
+    ASSERT_TRUE(near(at(50, 300), LEFT_ARROW)) << at(50, 300);
+    showOtherItemAndBack();
+    EXPECT_TRUE(map->textureLoaded);
+    tap(SDLK_ESCAPE);
+    ASSERT_FALSE(c->inventoryOpen);
+    EXPECT_EQ(loaded(owned, compass), 5) << "closing gave back what opening shows first";
+    EXPECT_FALSE(map->textureLoaded) << "closing kept a description no longer shown";
+    c->renderWorld();
+    tap(SDLK_i);
+    EXPECT_TRUE(screenFrame(owned) == inventoryShown) << "reopened after closing";
+
+    // Open through an island change, then closed through one.
+    c->setCurrentIsland(1);
+    EXPECT_EQ(loaded(owned, compass), 0) << "an island change kept the open inventory's pictures";
+    EXPECT_TRUE(screenFrame(owned) == inventoryShown) << "drawn again after an island change";
+    tap(SDLK_i);
+    ASSERT_FALSE(c->inventoryOpen);
+    tap(SDLK_0);
+    ASSERT_EQ(c->currentIsland, 0);
+    EXPECT_EQ(loaded(owned, compass), 0) << "an island change kept the closed inventory's pictures";
+    tap(SDLK_i);
+    EXPECT_TRUE(screenFrame(owned) == inventoryShown) << "reopened after an island change";
+    tap(SDLK_i);
+
+    Shop* shop = c->islands[0]->getShop();
+    ASSERT_NE(shop, nullptr);
+    auto openShop = [&] {
+        c->nearShop = true;
+        c->currShop = shop;
+        tap(SDLK_RETURN);
+    };
+    Texture* vial = shop->descriptionOf(ITEM_VIAL);
+    ASSERT_EQ(shop->itemCollection.getCurrentObject()->itemType, ITEM_VIAL);
+    openShop();
+    ASSERT_TRUE(c->inShop);
+    std::vector<unsigned char> shopShown = screenFrame(shop->itemCollection);
+    ASSERT_TRUE(near(at(400, 37), VIAL)) << at(400, 37);
+    showOtherItemAndBack();
+    tap(SDLK_ESCAPE);
+    ASSERT_FALSE(c->inShop);
+    EXPECT_EQ(loaded(shop->itemCollection, vial), 5) << "closing gave back what opening shows first";
+    EXPECT_FALSE(shop->descriptionOf(ITEM_REGEN_RING)->textureLoaded) << "closing kept a description no longer shown";
+    openShop();
+    EXPECT_TRUE(screenFrame(shop->itemCollection) == shopShown) << "the shop reopened after closing";
+    c->setCurrentIsland(1);
+    EXPECT_FALSE(c->inShop);
+    EXPECT_EQ(loaded(shop->itemCollection, vial), 0) << "an island change kept the open shop's pictures";
+    c->setCurrentIsland(0);
+    openShop();
+    EXPECT_TRUE(screenFrame(shop->itemCollection) == shopShown) << "the shop reopened after an island change";
+    EXPECT_EQ(glGetError(), (GLenum)GL_NO_ERROR);
 }

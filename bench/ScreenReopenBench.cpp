@@ -1,0 +1,138 @@
+// What opening the inventory and the home island's shop costs, again and
+// again: i (or Return at the shop) and Escape go through the controller's
+// own event handling, five times each, with a few frames of play between.
+// For every opening it prints the first two frames after the key (the key's
+// handling included in the first), and the first frame after Escape; each
+// figure waits for the drawing to finish. The heap in use (the software
+// renderer's textures included) before the first opening, with both
+// screens closed after, and after an island switch.
+//
+//     bash scripts/headless-run.sh -- build/bench_ScreenReopenBench build/data
+#include <SDL.h>
+#include <malloc.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <functional>
+
+#include "Controller/Controller.h"
+#include "Island/Island.h"
+#include "Object/StaticObject/ShopStaticObject/ShopStaticObject.h"
+#include "OpenGL/OpenGL.h"
+#include "support/GLWindow.h"
+
+namespace {
+
+const int OPENINGS = 5;
+const int PLAY_FRAMES = 10;
+
+Controller* c;
+
+typedef std::chrono::steady_clock Clock;
+
+double since(Clock::time_point begin) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - begin).count();
+}
+
+// One frame as the main loop runs it, without the pacing sleep, waiting
+// for the drawing to finish; its milliseconds.
+double frame() {
+    Clock::time_point begin = Clock::now();
+    if (!c->paused) c->updateWorld();
+    if (!c->inMainMenu) c->updateCamera();
+    c->renderWorld();
+    c->clearMouse();
+    glFinish();
+    return since(begin);
+}
+
+void play() {
+    for (int i = 0; i < PLAY_FRAMES; i++) frame();
+}
+
+// A key tapped as the main loop delivers it: down, a frame, up. The
+// milliseconds of the key's handling and the frame.
+double tap(SDLKey symbol) {
+    SDL_Event event = {};
+    event.key.keysym.sym = symbol;
+    event.type = SDL_KEYDOWN;
+    Clock::time_point begin = Clock::now();
+    c->eventMessage(event);
+    frame();
+    double taken = since(begin);
+    event.type = SDL_KEYUP;
+    c->eventMessage(event);
+    return taken;
+}
+
+void reopen(const char* name, SDLKey opening, const std::function<void()>& beforeOpening, const bool& open) {
+    for (int n = 1; n <= OPENINGS; n++) {
+        beforeOpening();
+        double first = tap(opening);
+        double second = frame();
+        if (!open) {
+            std::printf("FAIL: %s did not open\n", name);
+            return;
+        }
+        play();
+        double closing = tap(SDLK_ESCAPE);
+        std::printf("%-9s opening %d: first frame %6.1f ms, second %6.1f ms; frame after Escape %6.1f ms\n", name, n,
+                    first, second, closing);
+    }
+}
+
+// What the heap holds, the renderer's textures included.
+long heapKilobytes() {
+    struct mallinfo2 heap = mallinfo2();
+    return (long)((heap.uordblks + heap.hblkhd) / 1024);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc > 1 && chdir(argv[1]) != 0) {
+        perror(argv[1]);
+        return 1;
+    }
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    c = new Controller();
+    GLWindow window;
+    if (!window.isOpen()) {
+        std::fprintf(stderr, "video (run it under a display): %s\n", window.getError().c_str());
+        return 1;
+    }
+    c->init();
+    // Past the menu, the intro picture and the opening flight.
+    c->inMainMenu = false;
+    c->gameStarted = true;
+    c->mainMenu.setGameStarted(true);
+    c->camera.setCameraMode(CAMERA_THIRD_PERSON);
+    c->startGame();
+    play();
+    std::printf("heap in use before the first opening: %ld kB\n", heapKilobytes());
+
+    reopen("inventory", SDLK_i, play, c->inventoryOpen);
+
+    ShopStaticObject* building = c->islands[c->currentIsland]->shopBuilding;
+    if (building == nullptr) {
+        std::printf("FAIL: the island has no shop\n");
+        return 1;
+    }
+    // The hero stands at the shop, as the player does before Return.
+    auto toTheShop = [&] {
+        for (int i = 0; i < PLAY_FRAMES; i++) {
+            c->hero.setPosition(building->getPosition());
+            c->hero.setVelocity(Vector3D());
+            frame();
+        }
+    };
+    reopen("shop", SDLK_RETURN, toTheShop, c->inShop);
+
+    std::printf("heap in use with both screens closed: %ld kB\n", heapKilobytes());
+    c->setCurrentIsland(1);
+    c->cutScenePlaying = false;
+    play();
+    std::printf("heap in use after an island switch: %ld kB\n", heapKilobytes());
+    return 0;
+}
