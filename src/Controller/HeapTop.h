@@ -10,11 +10,13 @@
 // gives pages back itself at its quiet moments instead.
 class HeapTop {
 public:
-    // The top of the heap is kept up to this much free.
-    static const size_t TRIM_LINE = 64 * 1024 * 1024;
+    // The top of the heap is kept up to this much free: more than a frame's
+    // working memory at the busiest sights.
+    static const size_t TRIM_LINE = 256 * 1024 * 1024;
     // Blocks from this size on come straight from the system. Fixed, since
-    // fixing the trim line stops the allocator moving it.
-    static const size_t MMAP_LINE = 4 * 1024 * 1024;
+    // fixing the trim line stops the allocator moving it; at 4 MiB the
+    // home shop and the king's town drew a fifth slower.
+    static const size_t MMAP_LINE = 32 * 1024 * 1024;
 
     // Sets both lines; false, with one line on standard error, when the
     // allocator refuses either (the game runs on without them).
