@@ -21,6 +21,7 @@
 #include "Object/StaticObject/ShopStaticObject/ShopStaticObject.h"
 #include "OpenGL/OpenGL.h"
 #include "support/GLWindow.h"
+#include "support/PastTheOpening.h"
 
 namespace {
 
@@ -103,12 +104,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     c->init();
-    // Past the menu, the intro picture and the opening flight.
-    c->inMainMenu = false;
-    c->gameStarted = true;
-    c->mainMenu.setGameStarted(true);
-    c->camera.setCameraMode(CAMERA_THIRD_PERSON);
-    c->startGame();
+    goPastTheOpening(c);
     play();
     std::printf("heap in use before the first opening: %ld kB\n", heapKilobytes());
 

@@ -45,8 +45,9 @@
 #include "Object/ProceduralTree/ProceduralTree.h"
 #include "Object/StaticObject/ShopStaticObject/ShopStaticObject.h"
 #include "OpenGL/OpenGL.h"
-#include "support/ItemAccount.h"
 #include "VertexBuffer/VertexFormat.h"
+#include "support/ItemAccount.h"
+#include "support/PastTheOpening.h"
 
 namespace {
 
@@ -409,13 +410,7 @@ int main(int argc, char** argv) {
     }
     GLContext::setAlive(true);
     c->init();
-    // Past the menu, the intro picture and the opening flight, as a click
-    // and two Escapes would go.
-    c->inMainMenu = false;
-    c->gameStarted = true;
-    c->mainMenu.setGameStarted(true);
-    c->camera.setCameraMode(CAMERA_THIRD_PERSON);
-    c->startGame();
+    goPastTheOpening(c);
 
     Player player(c, seed);
     std::srand(seed);
