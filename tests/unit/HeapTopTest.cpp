@@ -5,14 +5,6 @@
 
 #include "Controller/HeapTop.h"
 
-#if defined(__SANITIZE_ADDRESS__)
-#define UNDER_SANITIZER_ALLOCATOR 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define UNDER_SANITIZER_ALLOCATOR 1
-#endif
-#endif
-
 // A refused line is a slower game, not a failed start: one line says so.
 TEST(HeapTop, ARefusedLineIsSaidOnceAndReportedFalse) {
     const size_t tooLargeForTheSystemLine = (size_t)1 << 40;
@@ -25,9 +17,6 @@ TEST(HeapTop, ARefusedLineIsSaidOnceAndReportedFalse) {
 }
 
 TEST(HeapTop, TheGamesOwnLinesAreTakenSilently) {
-#ifdef UNDER_SANITIZER_ALLOCATOR
-    GTEST_SKIP() << "the sanitizer's allocator takes no settings";
-#endif
     testing::internal::CaptureStderr();
     bool held = HeapTop::hold();
     std::string said = testing::internal::GetCapturedStderr();
