@@ -39,7 +39,14 @@
 #include "Object/Portal/IslandPortal/IslandPortal.h"
 #include "Object/Portal/Portal.h"
 #include "OpenGL/OpenGL.h"
+// bench/compare.sh builds this file against older trees too, from before
+// the vertex formats were chosen by the driver.
+#if __has_include("VertexBuffer/VertexFormat.h")
 #include "VertexBuffer/VertexFormat.h"
+#define CHOOSE_VERTEX_FORMAT() VertexFormat::chooseForDriver()
+#else
+#define CHOOSE_VERTEX_FORMAT() true
+#endif
 
 namespace {
 
@@ -348,7 +355,7 @@ int main(int argc, char** argv) {
     }
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
     if (SDL_SetVideoMode(800, 600, 0, SDL_OPENGL | SDL_FULLSCREEN) == nullptr || glewInit() != GLEW_OK ||
-        !VertexFormat::chooseForDriver()) {
+        !CHOOSE_VERTEX_FORMAT()) {
         fprintf(stderr, "video: %s\n", SDL_GetError());
         return 1;
     }
