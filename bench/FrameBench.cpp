@@ -390,7 +390,7 @@ int main(int argc, char** argv) {
     }
     struct rusage usage;
     getrusage(RUSAGE_SELF, &usage);
-    printf("peak resident memory: %.0f MB\n", usage.ru_maxrss / 1024.0);
+    printf("peak resident memory: %.0f MiB\n", usage.ru_maxrss / 1024.0);
     GLContext::setAlive(false);
     SDL_Quit();
     return 0;

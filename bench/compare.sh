@@ -5,7 +5,8 @@
 # builds REV in a scratch folder beside the working tree (../tavir-compare/,
 # with its own asset pack; kept for the next comparison), then runs
 # bench_FrameBench for both builds in turn, RUNS times each (default 2),
-# FRAMES frames a row (default 100). Both builds measure with this tree's
+# FRAMES frames a row (default 100); ISLANDS=2,9 limits both to those
+# islands' rows (and leaves the switches out). Both builds measure with this tree's
 # bench/FrameBench.cpp, so the rows and the page faults match; where it does
 # not build against REV, REV's own is used and its faults read "-".
 # For every row it prints the ratio now/REV of the median wall time and of
@@ -19,6 +20,7 @@ rev=$1
 build=$(cd "$root" && realpath -m "${2:-build}")
 runs=${RUNS:-2}
 frames=${FRAMES:-100}
+mode=${ISLANDS:+islands=$ISLANDS}
 jobs=$(nproc 2>/dev/null || echo 4)
 sha=$(git -C "$root" rev-parse --short=10 "$rev^{commit}") || { echo "compare: no revision $rev" >&2; exit 2; }
 scratch=$(dirname "$root")/tavir-compare/$sha
@@ -47,7 +49,7 @@ cmake --build "$build" -j"$jobs" --target bench_FrameBench assets >"$scratch/bui
 out=$(mktemp -d -t tavir-compare.XXXXXX)
 run() {  # run NAME BUILD_FOLDER N
     echo "== run $3: $1 ($(date +%T))"
-    bash "$root/scripts/headless-run.sh" -t 3600 -- "$2/bench_FrameBench" "$2/data" "$frames" >"$out/$1.$3" 2>"$out/$1.$3.err" ||
+    bash "$root/scripts/headless-run.sh" -t 3600 -- "$2/bench_FrameBench" "$2/data" "$frames" $mode >"$out/$1.$3" 2>"$out/$1.$3.err" ||
         { echo "compare: the $1 run $3 failed: $(tail -3 "$out/$1.$3.err")" >&2; exit 1; }
 }
 for n in $(seq "$runs"); do
