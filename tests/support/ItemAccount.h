@@ -8,16 +8,24 @@
 // game moves it: picked up from the ground, bought from a shop, taken from
 // the inventory by the quest whose point fired, used up from the inventory
 // or, a coin, turned into gold from the ground. An item new since the last
-// check needs its cause there too: a vial in the inventory is paid for; a
-// coin or a vial on the ground lies where a spirit of that island stood at
-// the last check and stands no more, one for each such spirit; the
-// princess appears on the ground of an island whose boss is gone; the
-// sword comes into the inventory when the elder's quest point fires; any
-// other new item is a fault. The causes are read from the islands' spirit
+// check needs its cause there too: a vial in the inventory is paid for, at
+// the price of a shop's vial; a coin or a vial on the ground lies where a
+// spirit of that island stood at the last check and stands no more, one for
+// each such spirit; the princess appears on the ground of an island whose
+// boss is gone; the sword comes into the inventory when the elder's quest
+// point fires; any other new item is a fault. The causes are read from the islands' spirit
 // and quest point lists. The inventory's size must equal what it held at
 // the first check plus what came in, less what went out, and the gold what
 // it was plus the coins less the prices. check() returns each new fault,
 // naming the item.
+//
+// An address alone does not name an item: the allocator hands a freed
+// item's block to the next new one, often in the same frame. The item at an
+// address is the one seen there only if what the game never changes is
+// unchanged: its type and value; where it lies, if it is on the same
+// island's ground still; its order among those that stay, if it is in the
+// inventory or a shop still, which only remove and append. Otherwise the
+// one seen left and a new one arrived, each with its own cause.
 //
 // Check once a frame, after the frame and before the next input: a spirit
 // is destroyed where the last check saw it, as missiles move before spirits.
@@ -72,6 +80,13 @@ public:
             }
         }
         for (HoldableItem* item : c.inventoryScreen.itemCollection.holdableItems) held[item].push_back({INVENTORY, -1});
+        std::set<HoldableItem*> stayed;
+        keptInOrder(lastInventory, c.inventoryScreen.itemCollection.holdableItems, stayed);
+        for (int i = 0; i < ISLAND_COUNT; i++) {
+            Shop* shop = c.islands[i]->getShop();
+            static const std::vector<HoldableItem*> none;
+            keptInOrder(lastShop[i], shop ? shop->itemCollection.holdableItems : none, stayed);
+        }
 
         // Held: owned once and held once; a freed item is on no list.
         for (auto& h : held) {
@@ -102,8 +117,12 @@ public:
             auto h = held.find(item);
             Place place = h == held.end() ? Place{NOWHERE, -1} : h->second[0];
             auto before = known.find(item);
-            // A freed item's address may come back as a new item of another type.
-            bool isNew = before == known.end() || before->second.type != item->itemType;
+            bool isNew = before == known.end() || !sameItem(before->second, item, place, stayed);
+            if (isNew && before != known.end()) {
+                // The one seen at this address was freed, and its block reused.
+                leave(item, before->second);
+                known.erase(before);
+            }
             if (isNew && started) {
                 arrive(item, place);
             } else if (isNew && place.kind == NOWHERE) {
@@ -111,13 +130,17 @@ public:
             } else if (!isNew && !(before->second.place == place)) {
                 move(item, before->second, place);
             }
-            now[item] = Entry{item->itemType, item->getValue(), item->isConsumable(), place};
+            now[item] = Entry{item->itemType, item->getValue(), item->isConsumable(), place, item->getPosition()};
         }
         for (auto& k : known) {
-            auto n = now.find(k.first);
-            if (n == now.end() || n->second.type != k.second.type) leave(k.first, k.second);
+            if (now.count(k.first) == 0) leave(k.first, k.second);
         }
         known.swap(now);
+        lastInventory = c.inventoryScreen.itemCollection.holdableItems;
+        for (int i = 0; i < ISLAND_COUNT; i++) {
+            Shop* shop = c.islands[i]->getShop();
+            lastShop[i] = shop ? shop->itemCollection.holdableItems : std::vector<HoldableItem*>();
+        }
 
         if (goldDue != gold) {
             fault("the gold is " + std::to_string(gold) + ", the account says " + std::to_string(goldDue) +
@@ -168,7 +191,41 @@ private:
         int value;
         bool consumable;
         Place place;
+        Vector3D at;
     };
+
+    // Whether the item now at an address can be the one seen there: nothing
+    // the game never changes has changed.
+    static bool sameItem(const Entry& before, HoldableItem* item, const Place& place,
+                         const std::set<HoldableItem*>& stayed) {
+        if (before.type != item->itemType || before.value != item->getValue() ||
+            before.consumable != item->isConsumable()) {
+            return false;
+        }
+        // Nothing moves an item lying on the ground.
+        if (before.place.kind == GROUND && place.kind == GROUND) {
+            Vector3D at = item->getPosition();
+            return before.place == place && before.at.x == at.x && before.at.y == at.y && before.at.z == at.z;
+        }
+        // The carousel moves its items, but never reorders them.
+        if (before.place == place && (place.kind == INVENTORY || place.kind == SHOP)) return stayed.count(item) > 0;
+        return true;
+    }
+
+    // Adds to stayed the items that stayed in a collection: it removes items
+    // and appends new ones, so those that stay come first, in their old
+    // order. From the first item that breaks that order on, each is new, even
+    // at an address that was there: a freed item's block.
+    static void keptInOrder(const std::vector<HoldableItem*>& was, const std::vector<HoldableItem*>& now,
+                            std::set<HoldableItem*>& stayed) {
+        size_t next = 0;
+        for (HoldableItem* item : now) {
+            while (next < was.size() && was[next] != item) next++;
+            if (next == was.size()) return;
+            stayed.insert(item);
+            next++;
+        }
+    }
 
     // Each fault once: a lasting one would otherwise come back every check.
     void fault(const std::string& text) {
@@ -273,8 +330,11 @@ private:
             } else {
                 fault(nameOf(item) + " appeared on " + placeName(place) + ", whose boss was not destroyed");
             }
-        } else if (place.kind == INVENTORY && type == ITEM_VIAL) {
+        } else if (place.kind == INVENTORY && type == ITEM_VIAL && aShopSellsAVialFor(item->getValue())) {
             spend(nameOf(item), item->getValue());
+        } else if (place.kind == INVENTORY && type == ITEM_VIAL) {
+            fault(nameOf(item) + " appeared in the inventory, and no shop sells a vial for " +
+                  std::to_string(item->getValue()));
         } else if (place.kind == INVENTORY && questRan(questGiving(type))) {
             tally.given++;
         } else if (place.kind == INVENTORY) {
@@ -282,6 +342,18 @@ private:
         } else {
             fault(nameOf(item) + " appeared " + (place.kind == GROUND ? "on " : "in ") + placeName(place));
         }
+    }
+
+    // A bought vial is a new one at the price of the shop's, which stays.
+    bool aShopSellsAVialFor(int price) const {
+        for (int i = 0; i < ISLAND_COUNT; i++) {
+            Shop* shop = c.islands[i]->getShop();
+            if (shop == nullptr) continue;
+            for (HoldableItem* item : shop->itemCollection.holdableItems) {
+                if (item->itemType == ITEM_VIAL && item->getValue() == price) return true;
+            }
+        }
+        return false;
     }
 
     // place becomes "given away" for an item a quest took.
@@ -323,6 +395,9 @@ private:
 
     Controller& c;
     std::map<HoldableItem*, Entry> known;
+    // The inventory and the shops as the last check saw them, in order.
+    std::vector<HoldableItem*> lastInventory;
+    std::vector<HoldableItem*> lastShop[ISLAND_COUNT];
     std::vector<Spirit> spirits[ISLAND_COUNT];
     std::vector<Spirit> fallen[ISLAND_COUNT];
     std::map<QuestPoint*, int> points;  // and their ids

@@ -139,6 +139,25 @@ protected:
         balanced("a spirit destroyed, its drop left lying");
     }
 
+    // Destroys spirits at `at` on the island until one leaves a coin there,
+    // picking up the vials the others leave; the account balanced after
+    // each step.
+    HoldableItem* coinLeftAt(Controller& c, ItemAccount& account, Island* island, Vector3D at) {
+        for (int i = 0; i < 60; i++) {
+            island->createEnemyForestSpirit(at, true, false, nullptr);
+            EXPECT_EQ(joined(account.check()), "") << "a spirit come";
+            destroy(island, island->forestSpirits.back(), c);
+            HoldableItem* drop = island->islandHoldableItems.back();
+            EXPECT_EQ(joined(account.check()), "") << "a spirit destroyed";
+            if (drop->getIsMoney()) return drop;
+            Vector3D dropAt = drop->getPosition();
+            island->pickUpItems(&c, &dropAt);
+            EXPECT_EQ(joined(account.check()), "") << "its vial picked up";
+        }
+        ADD_FAILURE() << "no spirit left a coin";
+        return nullptr;
+    }
+
     struct Case {
         const char* what;
         // Makes the fault; returns the item to be named, or null.
@@ -337,6 +356,88 @@ TEST_F(ItemAccountGame, AnItemWithoutItsCauseIsNamed) {
              return sword;
          },
          "no quest that takes it has run"},
+    });
+}
+
+// The allocator hands a freed item's block to the next new item, often in
+// the same frame: a coin picked up and a new one dropped between two checks
+// share an address. Each case first checks that the block really was
+// reused, so that it cannot pass without testing the reuse.
+TEST_F(ItemAccountGame, ANewItemInAFreedItemsBlockIsToldFromIt) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer's allocator holds freed blocks back from reuse";
+#endif
+    auto reused = [](const void* freed, HoldableItem* item) {
+        EXPECT_EQ((const void*)item, freed) << "the allocator did not reuse the freed item's block";
+        return item;
+    };
+    expectEachNamed({
+        {"a coin picked up, and a spirit's coin dropped into its block",
+         [&](Controller& c, ItemAccount& account) -> HoldableItem* {
+             Island* five = c.islands[5];
+             const Vector3D here = c.hero.getPosition(), there(here.x + 6.0f, here.y, here.z);
+             for (int i = 0; i < 60; i++) {
+                 HoldableItem* coin = coinLeftAt(c, account, five, here);
+                 if (coin == nullptr) return nullptr;
+                 five->createEnemyForestSpirit(there, true, false, nullptr);
+                 EXPECT_EQ(joined(account.check()), "") << "a second spirit come";
+                 const void* freed = coin;
+                 Vector3D coinAt = coin->getPosition();
+                 five->pickUpItems(&c, &coinAt);
+                 destroy(five, five->forestSpirits.back(), c);
+                 HoldableItem* drop = five->islandHoldableItems.back();
+                 if (drop->getIsMoney()) {
+                     reused(freed, drop);
+                     return nullptr;
+                 }
+                 // A vial left instead: another type, so try again.
+                 EXPECT_EQ(joined(account.check()), "") << "a coin picked up, a vial dropped";
+                 Vector3D vialAt = drop->getPosition();
+                 five->pickUpItems(&c, &vialAt);
+                 EXPECT_EQ(joined(account.check()), "") << "the vial picked up";
+             }
+             ADD_FAILURE() << "no second spirit left a coin";
+             return nullptr;
+         },
+         nullptr},
+        {"a coin picked up, and a coin from nowhere in its block",
+         [&](Controller& c, ItemAccount& account) -> HoldableItem* {
+             Island* five = c.islands[5];
+             const Vector3D here = c.hero.getPosition();
+             HoldableItem* coin = coinLeftAt(c, account, five, here);
+             if (coin == nullptr) return nullptr;
+             const void* freed = coin;
+             Vector3D coinAt = coin->getPosition();
+             five->pickUpItems(&c, &coinAt);
+             TexturesMeshes* t = &c.texturesMeshes;
+             five->createMoneyHoldableItem(t, c.allHoldableItems,
+                                           Vector3D(here.x + 6.0f, here.y, here.z), 14);
+             return reused(freed, five->islandHoldableItems.back());
+         },
+         "appeared on the ground of island 5, where no spirit of it was destroyed"},
+        {"a vial drunk, and a vial from nowhere in its block",
+         [&](Controller& c, ItemAccount&) -> HoldableItem* {
+             ItemCollection& carried = c.inventoryScreen.itemCollection;
+             std::vector<HoldableItem*>& items = carried.holdableItems;
+             HoldableItem* vial = firstOfType(items, ITEM_VIAL);
+             const int at = (int)(std::find(items.begin(), items.end(), vial) - items.begin());
+             // In the last place, a vial appended would stand where it stood.
+             EXPECT_LT(at + 1, (int)items.size());
+             const void* freed = vial;
+             // The king's island's cut scene runs: skipped, as a player does.
+             EXPECT_TRUE(c.cutScenePlaying);
+             tap(c, SDLK_ESCAPE);
+             tap(c, SDLK_i);
+             carried.setCurrentObject(at);
+             tap(c, SDLK_RETURN);
+             EXPECT_EQ(std::find(items.begin(), items.end(), freed), items.end()) << "the vial was not drunk";
+             HoldableItem* fake = new HoldableItem(false, true, false, ITEM_VIAL);
+             c.allHoldableItems.push_back(fake);
+             items.push_back(fake);
+             tap(c, SDLK_i);
+             return reused(freed, fake);
+         },
+         "appeared in the inventory, and no shop sells a vial for 0"},
     });
 }
 
