@@ -47,6 +47,7 @@
 #include "OpenGL/OpenGL.h"
 #include "VertexBuffer/VertexFormat.h"
 #include "support/ItemAccount.h"
+#include "support/KeyTap.h"
 #include "support/PastTheOpening.h"
 
 namespace {
@@ -110,9 +111,7 @@ public:
     int roll(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); }
 
     void key(SDLKey symbol, bool down) {
-        SDL_Event event = {};
-        event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-        event.key.keysym.sym = symbol;
+        SDL_Event event = keyEvent(down ? SDL_KEYDOWN : SDL_KEYUP, symbol);
         c->eventMessage(event);
         if (symbol == SDLK_PAGEDOWN && down) account.goldWasSet();
     }
