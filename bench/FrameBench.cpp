@@ -33,20 +33,14 @@
 #include <vector>
 
 #include "Controller/Controller.h"
-#include "OpenGL/GLContext.h"
 #include "Island/Island.h"
 #include "Object/HeightMap/HeightMap.h"
 #include "Object/Portal/IslandPortal/IslandPortal.h"
 #include "Object/Portal/Portal.h"
 #include "OpenGL/OpenGL.h"
-// bench/compare.sh builds this file against older trees too, from before
-// the vertex formats were chosen by the driver.
-#if __has_include("VertexBuffer/VertexFormat.h")
-#include "VertexBuffer/VertexFormat.h"
-#define CHOOSE_VERTEX_FORMAT() VertexFormat::chooseForDriver()
-#else
-#define CHOOSE_VERTEX_FORMAT() true
-#endif
+// bench/compare.sh builds this file, and the window with it, against older
+// trees too.
+#include "support/GLWindow.h"
 
 namespace {
 
@@ -349,17 +343,11 @@ int main(int argc, char** argv) {
         }
     }
     Controller* c = new Controller();
-    if (SDL_Init(SDL_INIT_AUDIO | SDL_INIT_VIDEO) < 0) {
-        fprintf(stderr, "SDL: %s\n", SDL_GetError());
+    GLWindow window(SDL_INIT_AUDIO | SDL_INIT_VIDEO, SDL_FULLSCREEN);
+    if (!window.isOpen()) {
+        fprintf(stderr, "%s\n", window.getError().c_str());
         return 1;
     }
-    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
-    if (SDL_SetVideoMode(800, 600, 0, SDL_OPENGL | SDL_FULLSCREEN) == nullptr || glewInit() != GLEW_OK ||
-        !CHOOSE_VERTEX_FORMAT()) {
-        fprintf(stderr, "video: %s\n", SDL_GetError());
-        return 1;
-    }
-    GLContext::setAlive(true);
     c->init();
     if (searching) {
         search(c);
@@ -391,7 +379,5 @@ int main(int argc, char** argv) {
     struct rusage usage;
     getrusage(RUSAGE_SELF, &usage);
     printf("peak resident memory: %.0f MiB\n", usage.ru_maxrss / 1024.0);
-    GLContext::setAlive(false);
-    SDL_Quit();
     return 0;
 }

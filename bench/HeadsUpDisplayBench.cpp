@@ -12,10 +12,9 @@
 #include <functional>
 
 #include "Controller/Controller.h"
-#include "OpenGL/GLContext.h"
 #include "Island/Island.h"
 #include "OpenGL/OpenGL.h"
-#include "VertexBuffer/VertexFormat.h"
+#include "support/GLWindow.h"
 
 namespace {
 
@@ -41,17 +40,11 @@ int main(int argc, char** argv) {
         return 1;
     }
     Controller* controller = new Controller();
-    if (SDL_Init(SDL_INIT_AUDIO | SDL_INIT_VIDEO) < 0) {
-        fprintf(stderr, "SDL: %s\n", SDL_GetError());
+    GLWindow window(SDL_INIT_AUDIO | SDL_INIT_VIDEO, SDL_FULLSCREEN);
+    if (!window.isOpen()) {
+        fprintf(stderr, "%s\n", window.getError().c_str());
         return 1;
     }
-    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
-    if (SDL_SetVideoMode(800, 600, 0, SDL_OPENGL | SDL_FULLSCREEN) == nullptr || glewInit() != GLEW_OK ||
-        !VertexFormat::chooseForDriver()) {
-        fprintf(stderr, "video: %s\n", SDL_GetError());
-        return 1;
-    }
-    GLContext::setAlive(true);
     controller->init();
     controller->inMainMenu = false;
     controller->gameStarted = true;
@@ -80,7 +73,5 @@ int main(int argc, char** argv) {
     printf("display, standard set:           %7.2f ms\n", standard);
     printf("display, with an item near:      %7.2f ms\n", withItem);
     printf("display, world map:              %7.2f ms\n", worldMap);
-    GLContext::setAlive(false);
-    SDL_Quit();
     return 0;
 }

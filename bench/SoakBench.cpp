@@ -37,7 +37,6 @@
 #include <vector>
 
 #include "Controller/Controller.h"
-#include "OpenGL/GLContext.h"
 #include "Island/Island.h"
 #include "Nature/Nature.h"
 #include "Object/Character/ForestSpirit/EnemyForestSpirit/EnemyForestSpirit.h"
@@ -45,8 +44,9 @@
 #include "Object/ProceduralTree/ProceduralTree.h"
 #include "Object/StaticObject/ShopStaticObject/ShopStaticObject.h"
 #include "OpenGL/OpenGL.h"
-#include "VertexBuffer/VertexFormat.h"
+#include "support/GLWindow.h"
 #include "support/ItemAccount.h"
+#include "support/KeyTap.h"
 #include "support/PastTheOpening.h"
 
 namespace {
@@ -110,9 +110,7 @@ public:
     int roll(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); }
 
     void key(SDLKey symbol, bool down) {
-        SDL_Event event = {};
-        event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-        event.key.keysym.sym = symbol;
+        SDL_Event event = keyEvent(down ? SDL_KEYDOWN : SDL_KEYUP, symbol);
         c->eventMessage(event);
         if (symbol == SDLK_PAGEDOWN && down) account.goldWasSet();
     }
@@ -398,17 +396,11 @@ int main(int argc, char** argv) {
     const unsigned seed = argc > 3 ? (unsigned)std::strtoul(argv[3], nullptr, 10) : 21u;
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     Controller* c = new Controller();
-    if (SDL_Init(SDL_INIT_AUDIO | SDL_INIT_VIDEO) < 0) {
-        std::fprintf(stderr, "SDL: %s\n", SDL_GetError());
+    GLWindow window(SDL_INIT_AUDIO | SDL_INIT_VIDEO);
+    if (!window.isOpen()) {
+        std::fprintf(stderr, "%s\n", window.getError().c_str());
         return 2;
     }
-    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
-    if (SDL_SetVideoMode(800, 600, 0, SDL_OPENGL) == nullptr || glewInit() != GLEW_OK ||
-        !VertexFormat::chooseForDriver()) {
-        std::fprintf(stderr, "video (run it under a display): %s\n", SDL_GetError());
-        return 2;
-    }
-    GLContext::setAlive(true);
     c->init();
     goPastTheOpening(c);
 
@@ -500,8 +492,7 @@ int main(int argc, char** argv) {
                     from, GROWTH_KB_PER_MINUTE);
     }
     // As the game ends: the window goes first, then the world.
-    GLContext::setAlive(false);
-    SDL_Quit();
+    window.close();
     delete c;
     return bounded && memoryRead && !growing && player.itemFaults == 0 ? 0 : 1;
 }

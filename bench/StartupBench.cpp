@@ -13,9 +13,7 @@
 #include <string>
 
 #include "Controller/Controller.h"
-#include "OpenGL/GLContext.h"
-#include "OpenGL/OpenGL.h"
-#include "VertexBuffer/VertexFormat.h"
+#include "support/GLWindow.h"
 
 namespace {
 
@@ -53,17 +51,11 @@ int main(int argc, char** argv) {
     Controller* controller = new Controller();
     auto built = std::chrono::steady_clock::now();
 
-    if (SDL_Init(SDL_INIT_AUDIO | SDL_INIT_VIDEO) < 0) {
-        fprintf(stderr, "SDL: %s\n", SDL_GetError());
+    GLWindow window(SDL_INIT_AUDIO | SDL_INIT_VIDEO, SDL_FULLSCREEN);
+    if (!window.isOpen()) {
+        fprintf(stderr, "%s\n", window.getError().c_str());
         return 1;
     }
-    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
-    if (SDL_SetVideoMode(800, 600, 0, SDL_OPENGL | SDL_FULLSCREEN) == nullptr || glewInit() != GLEW_OK ||
-        !VertexFormat::chooseForDriver()) {
-        fprintf(stderr, "video: %s\n", SDL_GetError());
-        return 1;
-    }
-    GLContext::setAlive(true);
     controller->init();
     auto ready = std::chrono::steady_clock::now();
     controller->processGame();
@@ -76,7 +68,5 @@ int main(int argc, char** argv) {
     printf("first frame:                %8.1f ms\n", ms(ready, firstFrame));
     printf("process start to 1st frame: %8.1f ms\n", processAge + ms(begin, firstFrame));
     printf("peak memory %s\n", statusLine("VmHWM").c_str());
-    GLContext::setAlive(false);
-    SDL_Quit();
     return 0;
 }

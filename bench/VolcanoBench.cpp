@@ -18,14 +18,13 @@
 
 #include "Billboard/Billboard.h"
 #include "Camera/Camera.h"
-#include "OpenGL/GLContext.h"
 #include "Object/Character/ForestSpirit/Hero/Hero.h"
 #include "Object/HeightMap/HeightMap.h"
 #include "Object/Volcano/Volcano.h"
 #include "OpenGL/OpenGL.h"
 #include "Particle/Particle.h"
 #include "TexturesMeshes/TexturesMeshes.h"
-#include "VertexBuffer/VertexFormat.h"
+#include "support/GLWindow.h"
 
 namespace {
 
@@ -89,16 +88,11 @@ int main(int argc, char** argv) {
         perror(data.c_str());
         return 1;
     }
-    if (SDL_Init(SDL_INIT_VIDEO) < 0) {
-        fprintf(stderr, "SDL: %s\n", SDL_GetError());
+    GLWindow window;
+    if (!window.isOpen()) {
+        fprintf(stderr, "%s\n", window.getError().c_str());
         return 1;
     }
-    if (SDL_SetVideoMode(800, 600, 0, SDL_OPENGL) == nullptr || glewInit() != GLEW_OK ||
-        !VertexFormat::chooseForDriver()) {
-        fprintf(stderr, "video: %s\n", SDL_GetError());
-        return 1;
-    }
-    GLContext::setAlive(true);
 
     TexturesMeshes* registry = new TexturesMeshes();
     HeightMap* ground = new HeightMap("HeightMap/island9HeightMap.bmp", 381, registry, registry->island9MiniMapTexture);
@@ -169,7 +163,5 @@ int main(int argc, char** argv) {
     for (Volcano* volcano : volcanoes) delete volcano;
     delete ground;
     delete registry;
-    GLContext::setAlive(false);
-    SDL_Quit();
     return 0;
 }

@@ -29,8 +29,10 @@ static void shutDownSDL() {
     SDL_Quit();
 }
 
+// Some of SDL's failures leave no reason.
 [[noreturn]] static void failStartUp(const char* what) {
-    fprintf(stderr, "%s: %s\n", what, SDL_GetError());
+    const char* why = SDL_GetError();
+    fprintf(stderr, "%s: %s\n", what, why != nullptr && *why != '\0' ? why : "SDL gave no reason");
     exit(1);
 }
 

@@ -3,13 +3,17 @@
 # sights (the main menu's view, the home shop, the king's town, the lava
 # island's volcano) a steady frame takes at most 200 minor page faults. A
 # heap that handed the frame's working memory back after every frame took
-# thousands. Not run against the sanitizer build: it has its own allocator.
+# thousands. Skipped against the sanitizer build: it has its own allocator.
 E2E_LIMIT=${E2E_LIMIT:-600}
 source "$(dirname "$0")/lib/common.sh"
-run_headless "$0" "$@"
 
 bench=$(dirname "$TAVIR_BIN")/bench_FrameBench
 [ -x "$bench" ] || fail "no frame benchmark at $bench"
+if ldd "$bench" 2>/dev/null | grep -q libasan; then
+    skip "a sanitizer build: its allocator is not the one measured"
+fi
+run_headless "$0" "$@"
+
 work=$(make_workdir)
 trap 'rm -rf "$work"' EXIT
 # A hundred frames a sight: the heap still grows in a sight's first frames,

@@ -21,6 +21,7 @@
 #include "TexturesMeshes/TexturesMeshes.h"
 #include "support/Fixtures.h"
 #include "support/GLWindow.h"
+#include "support/KeyTap.h"
 #include "support/StartedGame.h"
 
 // The inventory and shop screens in a real window, drawn from pictures of
@@ -423,14 +424,6 @@ TEST(ScreensOfAGame, OpenedAgainAfterClosingOrAnIslandChangeTheyShowTheSamePictu
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     c->initLighting();
 
-    auto tap = [&](SDLKey symbol) {
-        SDL_Event event = {};
-        event.type = SDL_KEYDOWN;
-        event.key.keysym.sym = symbol;
-        c->eventMessage(event);
-        event.type = SDL_KEYUP;
-        c->eventMessage(event);
-    };
     // The pictures of a screen's frame. The models in front (the hero or the
     // keeper, and the current item) are lit by whatever light the last world
     // frame left: their box is left out.
@@ -447,7 +440,7 @@ TEST(ScreensOfAGame, OpenedAgainAfterClosingOrAnIslandChangeTheyShowTheSamePictu
     };
     auto showOtherItemAndBack = [&] {
         for (SDLKey turn : {SDLK_a, SDLK_d}) {
-            tap(turn);
+            tap(*c, turn);
             for (int n = 0; n <= ItemCollection::TURN_FRAMES; n++) {
                 c->renderWorld();
             }
@@ -466,40 +459,40 @@ TEST(ScreensOfAGame, OpenedAgainAfterClosingOrAnIslandChangeTheyShowTheSamePictu
     Texture* compass = c->inventoryScreen.descriptionOf(ITEM_COMPASS);
     Texture* map = c->inventoryScreen.descriptionOf(ITEM_MAP);
     ASSERT_EQ(owned.getCurrentObject()->itemType, ITEM_COMPASS);
-    tap(SDLK_i);
+    tap(*c, SDLK_i);
     ASSERT_TRUE(c->inventoryOpen);
     std::vector<unsigned char> inventoryShown = screenFrame(owned);
     ASSERT_TRUE(near(at(400, 37), COMPASS)) << at(400, 37);
     ASSERT_TRUE(near(at(50, 300), LEFT_ARROW)) << at(50, 300);
     showOtherItemAndBack();
     EXPECT_TRUE(map->textureLoaded);
-    tap(SDLK_ESCAPE);
+    tap(*c, SDLK_ESCAPE);
     ASSERT_FALSE(c->inventoryOpen);
     EXPECT_EQ(loaded(owned, compass), 5) << "closing gave back what opening shows first";
     EXPECT_FALSE(map->textureLoaded) << "closing kept a description no longer shown";
     c->renderWorld();
-    tap(SDLK_i);
+    tap(*c, SDLK_i);
     EXPECT_TRUE(screenFrame(owned) == inventoryShown) << "reopened after closing";
 
     // Open through an island change, then closed through one.
     c->setCurrentIsland(1);
     EXPECT_EQ(loaded(owned, compass), 0) << "an island change kept the open inventory's pictures";
     EXPECT_TRUE(screenFrame(owned) == inventoryShown) << "drawn again after an island change";
-    tap(SDLK_i);
+    tap(*c, SDLK_i);
     ASSERT_FALSE(c->inventoryOpen);
-    tap(SDLK_0);
+    tap(*c, SDLK_0);
     ASSERT_EQ(c->currentIsland, 0);
     EXPECT_EQ(loaded(owned, compass), 0) << "an island change kept the closed inventory's pictures";
-    tap(SDLK_i);
+    tap(*c, SDLK_i);
     EXPECT_TRUE(screenFrame(owned) == inventoryShown) << "reopened after an island change";
-    tap(SDLK_i);
+    tap(*c, SDLK_i);
 
     Shop* shop = c->islands[0]->getShop();
     ASSERT_NE(shop, nullptr);
     auto openShop = [&] {
         c->nearShop = true;
         c->currShop = shop;
-        tap(SDLK_RETURN);
+        tap(*c, SDLK_RETURN);
     };
     Texture* vial = shop->descriptionOf(ITEM_VIAL);
     ASSERT_EQ(shop->itemCollection.getCurrentObject()->itemType, ITEM_VIAL);
@@ -508,7 +501,7 @@ TEST(ScreensOfAGame, OpenedAgainAfterClosingOrAnIslandChangeTheyShowTheSamePictu
     std::vector<unsigned char> shopShown = screenFrame(shop->itemCollection);
     ASSERT_TRUE(near(at(400, 37), VIAL)) << at(400, 37);
     showOtherItemAndBack();
-    tap(SDLK_ESCAPE);
+    tap(*c, SDLK_ESCAPE);
     ASSERT_FALSE(c->inShop);
     EXPECT_EQ(loaded(shop->itemCollection, vial), 5) << "closing gave back what opening shows first";
     EXPECT_FALSE(shop->descriptionOf(ITEM_REGEN_RING)->textureLoaded) << "closing kept a description no longer shown";

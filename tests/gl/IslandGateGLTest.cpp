@@ -14,6 +14,7 @@
 #include "QuestPoint/QuestPoint.h"
 #include "support/GLWindow.h"
 #include "support/GameFolder.h"
+#include "support/KeyTap.h"
 
 namespace {
 
@@ -60,15 +61,6 @@ protected:
         c->gameStarted = true;
         c->camera.setCameraMode(CAMERA_THIRD_PERSON);
     }
-    void press(int sym) {
-        SDL_Event down = {};
-        down.type = SDL_KEYDOWN;
-        down.key.keysym.sym = (SDLKey)sym;
-        c->eventMessage(down);
-        SDL_Event up = down;
-        up.type = SDL_KEYUP;
-        c->eventMessage(up);
-    }
 
     GLWindow window;
     GameFolder folder;
@@ -104,7 +96,7 @@ TEST_F(IslandGateInWindow, TheStoryPictureOutlivesItsQuestPointUntilDismissed) {
         EXPECT_LT(shown, 12.0) << "frame " << frame;
     }
 
-    press(SDLK_RETURN);
+    tap(*c, SDLK_RETURN);
     EXPECT_FALSE(c->questMessage);
     for (int frame = 0; frame < 3; ++frame) c->processGame();
     EXPECT_FALSE(c->questMessage) << "the point fired again";

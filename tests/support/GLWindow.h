@@ -1,15 +1,19 @@
 #ifndef TESTS_SUPPORT_GLWINDOW_H
 #define TESTS_SUPPORT_GLWINDOW_H
 
-// The game's 800x600 OpenGL window for in-process window tests (tests/gl):
-// opens it with an 8-bit stencil, initialises the extension entry points,
-// chooses the vertex buffers' formats for the driver and marks the context
-// alive; closes it again when destroyed.
+// The game's 800x600 OpenGL window for in-process window tests (tests/gl)
+// and the benchmarks: starts SDL, opens the window with an 8-bit stencil,
+// initialises the extension entry points, chooses the vertex buffers'
+// formats for the driver and marks the context alive; closes it again when
+// destroyed. A failure names the step that failed and why.
 //
 //     GLWindow window;
 //     ASSERT_TRUE(window.isOpen()) << window.getError();
 //     ... draw ...
 //     GLWindow::Rgb centre = window.pixel(400, 300);
+//
+// A benchmark that plays sound and wants the game's full screen:
+//     GLWindow window(SDL_INIT_AUDIO | SDL_INIT_VIDEO, SDL_FULLSCREEN);
 
 #include <SDL.h>
 
@@ -20,7 +24,12 @@
 
 #include "OpenGL/GLContext.h"
 #include "OpenGL/OpenGL.h"
+// bench/compare.sh builds the frame benchmark, and this with it, against
+// older trees too, from before the vertex formats were chosen by the driver.
+#if __has_include("VertexBuffer/VertexFormat.h")
 #include "VertexBuffer/VertexFormat.h"
+#define GLWINDOW_CHOOSES_VERTEX_FORMAT 1
+#endif
 
 class GLWindow {
 public:
@@ -33,29 +42,40 @@ public:
     static const int width = 800;
     static const int height = 600;
 
-    GLWindow() {
-        if (SDL_Init(SDL_INIT_VIDEO) < 0) {
-            error = std::string("SDL_Init: ") + SDL_GetError();
+    // sdlParts: SDL_Init's flags; videoFlags: SDL_SetVideoMode's beside
+    // SDL_OPENGL.
+    explicit GLWindow(Uint32 sdlParts = SDL_INIT_VIDEO, Uint32 videoFlags = 0) {
+        SDL_ClearError();
+        if (SDL_Init(sdlParts) < 0) {
+            error = "Unable to start SDL: " + sdlError();
             return;
         }
         SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
-        if (SDL_SetVideoMode(width, height, 0, SDL_OPENGL) == nullptr) {
-            error = std::string("SDL_SetVideoMode: ") + SDL_GetError();
+        // Read before the attempt, which may replace what it points to.
+        const SDL_VideoInfo* info = SDL_GetVideoInfo();
+        std::string depth = info != nullptr ? std::to_string(info->vfmt->BitsPerPixel) + " bits" : "unknown";
+        SDL_ClearError();
+        if (SDL_SetVideoMode(width, height, 0, SDL_OPENGL | videoFlags) == nullptr) {
+            error = "Unable to open the " + std::to_string(width) + "x" + std::to_string(height) +
+                    " OpenGL video mode at the display's depth (" + depth + "): " + sdlError();
             SDL_Quit();
             return;
         }
         SDL_WM_SetCaption("Tavir", nullptr);
         GLenum glew = glewInit();
         if (glew != GLEW_OK) {
-            error = std::string("glewInit: ") + (const char*)glewGetErrorString(glew);
+            error = std::string("Unable to load the OpenGL entry points: ") + (const char*)glewGetErrorString(glew);
             SDL_Quit();
             return;
         }
+#ifdef GLWINDOW_CHOOSES_VERTEX_FORMAT
         // As the game does: buffers take the driver's formats. A run that
         // names the format it must get (TAVIR_EXPECT_VERTEX_FORMAT "half" or
         // "full") fails when the driver led elsewhere.
         if (!VertexFormat::chooseForDriver()) {
-            error = std::string("the driver is below what the game draws with: ") + (const char*)glGetString(GL_VERSION);
+            error = "Unable to draw with OpenGL " + glVersion() + ": the game needs OpenGL " +
+                    std::to_string(VertexFormat::MINIMUM_MAJOR) + "." + std::to_string(VertexFormat::MINIMUM_MINOR) +
+                    " (vertex buffers)";
             SDL_Quit();
             return;
         }
@@ -63,24 +83,30 @@ public:
         const char* chosen = VertexFormat::halfTexCoords() ? "half" : "full";
         if (expected != nullptr && *expected != '\0' && std::string(expected) != chosen) {
             error = std::string("texture coordinates in ") + chosen + " floats, not " + expected + ", on OpenGL " +
-                    (const char*)glGetString(GL_VERSION);
+                    glVersion();
             SDL_Quit();
             return;
         }
+#endif
         open = true;
         GLContext::setAlive(true);
         glViewport(0, 0, width, height);
     }
 
-    ~GLWindow() {
+    ~GLWindow() { close(); }
+
+    GLWindow(const GLWindow&) = delete;
+    GLWindow& operator=(const GLWindow&) = delete;
+
+    // Closes the window before the destructor would, as the game does
+    // before it frees its world: nothing deletes OpenGL objects after.
+    void close() {
         if (open) {
+            open = false;
             GLContext::setAlive(false);
             SDL_Quit();
         }
     }
-
-    GLWindow(const GLWindow&) = delete;
-    GLWindow& operator=(const GLWindow&) = delete;
 
     bool isOpen() const { return open; }
     const std::string& getError() const { return error; }
@@ -102,6 +128,16 @@ public:
     }
 
 private:
+    // SDL's reason for the last failure; some failures leave none.
+    static std::string sdlError() {
+        const char* reason = SDL_GetError();
+        return reason != nullptr && *reason != '\0' ? reason : "SDL gave no reason";
+    }
+    static std::string glVersion() {
+        const char* version = (const char*)glGetString(GL_VERSION);
+        return version != nullptr ? version : "(no version reported)";
+    }
+
     bool open = false;
     std::string error;
 };

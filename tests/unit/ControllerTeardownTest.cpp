@@ -8,17 +8,9 @@
 #include "Object/HoldableItem/HoldableItem.h"
 #include "QuestPoint/QuestPointId.h"
 #include "support/GameFolder.h"
+#include "support/KeyTap.h"
 
 namespace {
-
-void tap(Controller* c, int sym) {
-    SDL_Event event = {};
-    event.type = event.key.type = SDL_KEYDOWN;
-    event.key.keysym.sym = (SDLKey)sym;
-    c->eventMessage(event);
-    event.type = event.key.type = SDL_KEYUP;
-    c->eventMessage(event);
-}
 
 int indexOfType(ItemCollection& items, int type) {
     for (size_t i = 0; i < items.holdableItems.size(); i++) {
@@ -59,14 +51,14 @@ TEST(ControllerTeardown, FreesEveryPieceOfTheWorldOnceWhateverThePlayerDid) {
     shop->itemCollection.setCurrentObject(ring);
     shop->buy(&c->hero, &c->inventoryScreen, &c->texturesMeshes, c->allHoldableItems);
     ItemCollection& carried = c->inventoryScreen.itemCollection;
-    tap(c, SDLK_i);
+    tap(*c, SDLK_i);
     ASSERT_TRUE(c->inventoryOpen);
     int vial = indexOfType(carried, ITEM_VIAL);
     ASSERT_GE(vial, 0);
     carried.setCurrentObject(vial);
-    tap(c, SDLK_RETURN);
+    tap(*c, SDLK_RETURN);
     EXPECT_EQ(indexOfType(carried, ITEM_VIAL), -1) << "the vial was used up";
-    tap(c, SDLK_i);
+    tap(*c, SDLK_i);
 
     // Picked up from the ground: a coin (gold only) and a vial.
     TexturesMeshes* t = &c->texturesMeshes;

@@ -20,17 +20,10 @@
 #include "Object/Portal/IslandPortal/IslandPortal.h"
 #include "Object/Portal/Portal.h"
 #include "support/GameFolder.h"
+#include "support/KeyTap.h"
 #include "support/VectorExpect.h"
 
 namespace {
-
-SDL_Event keyEvent(Uint8 type, int sym) {
-    SDL_Event event = {};
-    event.type = type;
-    event.key.type = type;
-    event.key.keysym.sym = (SDLKey)sym;
-    return event;
-}
 
 class ControllerTest : public ::testing::Test {
 protected:
@@ -51,11 +44,7 @@ protected:
         SDL_Event up = keyEvent(SDL_KEYUP, sym);
         return controller->eventMessage(up);
     }
-    // A key press and release, as a player taps it.
-    void tap(int sym) {
-        press(sym);
-        release(sym);
-    }
+    void tap(int sym) { ::tap(*controller, sym); }
 
     // Third person: locked to the hero and orbiting 10 behind it (nothing
     // stands in the way on flat ground).

@@ -19,6 +19,7 @@
 #include "TexturesMeshes/TexturesMeshes.h"
 #include "support/GameFolder.h"
 #include "support/HeardSounds.h"
+#include "support/KeyTap.h"
 #include "support/StartedGame.h"
 #include "support/VectorExpect.h"
 
@@ -317,20 +318,12 @@ TEST(ScreenKeys, TurnBuyAndCloseWithTheMusicPausedWhileOpen) {
 
     GameFolder folder;
     Controller* c = newStartedGame();
-    auto tap = [&](int sym) {
-        SDL_Event event = {};
-        event.type = event.key.type = SDL_KEYDOWN;
-        event.key.keysym.sym = (SDLKey)sym;
-        c->eventMessage(event);
-        event.type = event.key.type = SDL_KEYUP;
-        c->eventMessage(event);
-    };
 
     ItemCollection& owned = c->inventoryScreen.itemCollection;
     HoldableItem* sword = newItem(ITEM_SWORD);
     c->allHoldableItems.push_back(sword);
     c->inventoryScreen.addItem(sword);
-    tap(SDLK_i);
+    tap(*c, SDLK_i);
     ASSERT_TRUE(c->inventoryOpen);
     EXPECT_EQ(Mix_PausedMusic(), 1);
     struct Turn {
@@ -338,7 +331,7 @@ TEST(ScreenKeys, TurnBuyAndCloseWithTheMusicPausedWhileOpen) {
     } turns[] = {{SDLK_a, 1}, {SDLK_LEFT, 1}, {SDLK_d, 2}, {SDLK_RIGHT, 2}};
     for (const Turn& turn : turns) {
         SCOPED_TRACE(turn.key);
-        tap(turn.key);
+        tap(*c, turn.key);
         EXPECT_EQ(owned.curr, turn.curr);
         finishTurn(owned);
         HoldableItem* extra = newItem(ITEM_PRINCESS);
@@ -346,7 +339,7 @@ TEST(ScreenKeys, TurnBuyAndCloseWithTheMusicPausedWhileOpen) {
         owned.removeItemOfType(ITEM_PRINCESS);
         delete extra;  // no list owns it but the test
     }
-    tap(SDLK_i);
+    tap(*c, SDLK_i);
     EXPECT_FALSE(c->inventoryOpen);
     EXPECT_EQ(Mix_PausedMusic(), 0);
 
@@ -354,21 +347,21 @@ TEST(ScreenKeys, TurnBuyAndCloseWithTheMusicPausedWhileOpen) {
     ASSERT_NE(home, nullptr);
     c->nearShop = true;
     c->currShop = home;
-    tap(SDLK_RETURN);
+    tap(*c, SDLK_RETURN);
     ASSERT_TRUE(c->inShop);
     EXPECT_EQ(Mix_PausedMusic(), 1);
     EXPECT_EQ(home->itemCollection.getCurrentObject()->itemType, ITEM_VIAL);
-    tap(SDLK_a);
+    tap(*c, SDLK_a);
     EXPECT_EQ(home->itemCollection.getCurrentObject()->itemType, ITEM_REGEN_RING);
     finishTurn(home->itemCollection);
-    tap(SDLK_RETURN);
+    tap(*c, SDLK_RETURN);
     EXPECT_EQ(c->hero.getGold(), 5) << "the ring costs more than the starting gold";
-    tap(SDLK_PAGEDOWN);
-    tap(SDLK_RETURN);
+    tap(*c, SDLK_PAGEDOWN);
+    tap(*c, SDLK_RETURN);
     EXPECT_EQ(c->hero.getGold(), 300);
     EXPECT_EQ(owned.holdableItems.back()->itemType, ITEM_REGEN_RING);
     EXPECT_EQ(home->itemCollection.getCurrentObject()->itemType, ITEM_VIAL);
-    tap(SDLK_ESCAPE);
+    tap(*c, SDLK_ESCAPE);
     EXPECT_FALSE(c->inShop);
     EXPECT_FALSE(c->inMainMenu);
     EXPECT_EQ(Mix_PausedMusic(), 0);

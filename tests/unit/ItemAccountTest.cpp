@@ -16,18 +16,10 @@
 #include "Object/Missile/PortalMissile/PortalMissile.h"
 #include "QuestPoint/QuestPointId.h"
 #include "support/ItemAccount.h"
+#include "support/KeyTap.h"
 #include "support/StartedGame.h"
 
 namespace {
-
-void tap(Controller& c, int sym) {
-    SDL_Event event = {};
-    event.type = event.key.type = SDL_KEYDOWN;
-    event.key.keysym.sym = (SDLKey)sym;
-    c.eventMessage(event);
-    event.type = event.key.type = SDL_KEYUP;
-    c.eventMessage(event);
-}
 
 HoldableItem* firstOfType(std::vector<HoldableItem*>& items, int type) {
     for (HoldableItem* item : items) {

@@ -21,6 +21,14 @@ fail() {
     exit 1
 }
 
+# skip REASON: ends the script as not run, with status 77, which CTest
+# reports as skipped, never as passed. Call it from the script itself, not
+# from a subshell.
+skip() {
+    echo "SKIP: $*" >&2
+    exit 77
+}
+
 # Waiting limits are stretched by E2E_WAIT_SCALE (a whole number, default 1)
 # for slow builds, such as the sanitizer build of the game.
 scaled_wait() { echo $(($1 * ${E2E_WAIT_SCALE:-1})); }
