@@ -8,9 +8,9 @@
 # the next comparison), then runs bench_FrameBench for both builds in turn,
 # RUNS times each (default 2), FRAMES frames a row (default 100);
 # ISLANDS=2,9 limits both to those islands' rows (and leaves the switches
-# out). Both builds measure with this tree's bench/FrameBench.cpp, so the
-# rows and the page faults match; where it does not build against REV,
-# REV's own is used and its faults read "-".
+# out). Both builds measure with this tree's bench/FrameBench.cpp and the
+# window start-up it includes, so the rows and the page faults match; where
+# they do not build against REV, REV's own are used and its faults read "-".
 # For every row it prints the ratio now/REV of the median wall time and of
 # the main thread's time in each run, and the faults a frame of both, and
 # flags WORSE where either ratio is over 1.10 in every run. The busy
@@ -141,13 +141,20 @@ main() {
         git -C "$root" archive "$sha" | tar -x -C "$scratch/src"
         touch "$scratch/.unpacked"
     fi
-    cp "$root/bench/FrameBench.cpp" "$scratch/src/bench/FrameBench.cpp"
+    # The benchmark and the window start-up it shares with the others.
+    shared="bench/FrameBench.cpp tests/support/GLWindow.h"
+    for file in $shared; do
+        mkdir -p "$scratch/src/$(dirname "$file")"
+        cp "$root/$file" "$scratch/src/$file"
+    done
     cmake -S "$scratch/src" -B "$scratch/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >"$scratch/configure.log" 2>&1 ||
         fail "$scratch/configure.log" "configuring $rev"
     if ! cmake --build "$scratch/build" -j"$jobs" --target bench_FrameBench assets >"$scratch/build.log" 2>&1; then
         mv "$scratch/build.log" "$scratch/build-this-bench.log"
         echo "this tree's frame benchmark does not build against $rev (see $scratch/build-this-bench.log): using its own"
-        git -C "$root" show "$sha:bench/FrameBench.cpp" >"$scratch/src/bench/FrameBench.cpp"
+        for file in $shared; do
+            git -C "$root" show "$sha:$file" >"$scratch/src/$file" 2>/dev/null || rm -f "$scratch/src/$file"
+        done
         cmake --build "$scratch/build" -j"$jobs" --target bench_FrameBench assets >"$scratch/build.log" 2>&1 ||
             fail "$scratch/build.log" "building $rev"
     fi
