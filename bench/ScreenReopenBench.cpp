@@ -17,7 +17,9 @@
 #include <functional>
 
 #include "Controller/Controller.h"
+#include "Inventory/Shop.h"
 #include "Island/Island.h"
+#include "Object/HoldableItem/HoldableItem.h"
 #include "Object/StaticObject/ShopStaticObject/ShopStaticObject.h"
 #include "OpenGL/OpenGL.h"
 #include "support/GLWindow.h"
@@ -83,6 +85,72 @@ void reopen(const char* name, SDLKey opening, const std::function<void()>& befor
     }
 }
 
+// The inventory turned to its third item and closed, then a vial bought at
+// the shop: an item coming in makes the first item current again, and the
+// next opening shows its description. One opening, printed as above.
+void reopenAfterAPurchase() {
+    Island* island = c->islands[c->currentIsland];
+    ShopStaticObject* building = island->shopBuilding;
+    Shop* shop = island->getShop();
+    if (building == nullptr || shop == nullptr) {
+        std::printf("FAIL: the island has no shop\n");
+        return;
+    }
+    auto standAt = [&](Vector3D place) {
+        for (int i = 0; i < PLAY_FRAMES; i++) {
+            c->hero.setPosition(place);
+            c->hero.setVelocity(Vector3D());
+            frame();
+        }
+    };
+    // Return opens the shop, Return again buys; then the hero walks off.
+    auto buyAVial = [&] {
+        standAt(building->getPosition());
+        tap(SDLK_RETURN);
+        HoldableItem* offered = shop->itemCollection.getCurrentObject();
+        bool vial = c->inShop && offered != nullptr && offered->itemType == ITEM_VIAL;
+        if (vial) {
+            c->hero.setGold(c->hero.getGold() + offered->getValue());
+            tap(SDLK_RETURN);
+        }
+        tap(SDLK_ESCAPE);
+        standAt(island->getHeroInitialPosition());
+        return vial && !c->inShop && !c->nearShop;
+    };
+
+    ItemCollection& owned = c->inventoryScreen.itemCollection;
+    size_t before = owned.holdableItems.size();
+    if (!buyAVial() || owned.holdableItems.size() != before + 1 || before < 2) {
+        std::printf("FAIL: no third item bought for the inventory\n");
+        return;
+    }
+    tap(SDLK_i);
+    for (int turn = 0; turn < 2; turn++) {
+        tap(SDLK_a);
+        for (int n = 0; n < ItemCollection::TURN_FRAMES; n++) frame();
+    }
+    if (!c->inventoryOpen || owned.curr != 2) {
+        std::printf("FAIL: the inventory did not turn to its third item\n");
+        return;
+    }
+    tap(SDLK_ESCAPE);
+    if (!buyAVial() || owned.curr != 0) {
+        std::printf("FAIL: no vial bought with the inventory closed\n");
+        return;
+    }
+    double first = tap(SDLK_i);
+    double second = frame();
+    if (!c->inventoryOpen) {
+        std::printf("FAIL: inventory did not open\n");
+        return;
+    }
+    play();
+    double closing = tap(SDLK_ESCAPE);
+    std::printf("inventory opening after a vial bought, closed on its third item: first frame %6.1f ms, second %6.1f "
+                "ms; frame after Escape %6.1f ms\n",
+                first, second, closing);
+}
+
 // What the heap holds, the renderer's textures included.
 long heapKilobytes() {
     struct mallinfo2 heap = mallinfo2();
@@ -126,6 +194,7 @@ int main(int argc, char** argv) {
     reopen("shop", SDLK_RETURN, toTheShop, c->inShop);
 
     std::printf("heap in use with both screens closed: %ld kB\n", heapKilobytes());
+    reopenAfterAPurchase();
     c->setCurrentIsland(1);
     c->cutScenePlaying = false;
     play();

@@ -28,10 +28,20 @@ void DescriptionPictures::draw(HoldableItem* item) {
     }
 }
 
-void DescriptionPictures::releaseAllBut(HoldableItem* kept) {
-    Texture* keptPicture = kept ? of(kept->itemType) : nullptr;
+void DescriptionPictures::load(HoldableItem* item) {
+    Texture* picture = item ? of(item->itemType) : nullptr;
+    if (picture && !picture->textureLoaded && !picture->textureFailed) {
+        picture->bindGLTexture();
+    }
+}
+
+void DescriptionPictures::releaseAllBut(std::initializer_list<HoldableItem*> kept) {
     for (int i = 0; i < count; i++) {
-        if (&pictures[i] != keptPicture) {
+        bool keep = false;
+        for (HoldableItem* item : kept) {
+            keep = keep || (item && item->itemType == table[i].itemType);
+        }
+        if (!keep) {
             pictures[i].release();
         }
     }

@@ -1,6 +1,7 @@
 #ifndef DESCRIPTIONPICTURES_H
 #define DESCRIPTIONPICTURES_H
 
+#include <initializer_list>
 #include <memory>
 
 #include "Texture/Texture.h"
@@ -26,9 +27,12 @@ public:
     // The item's picture over the whole screen, if its kind has one; none
     // for no item.
     void draw(HoldableItem* item);
-    // Gives back every picture but the item's; with no item, all of them.
-    // The next draw of a picture given back loads it again.
-    void releaseAllBut(HoldableItem* kept);
+    // Loads the item's picture, if its kind has one, without drawing it.
+    void load(HoldableItem* item);
+    // Gives back every picture but those of the kept items (null ones keep
+    // nothing); with none, all of them. The next draw of a picture given back
+    // loads it again.
+    void releaseAllBut(std::initializer_list<HoldableItem*> kept);
 
 private:
     const Entry* table;

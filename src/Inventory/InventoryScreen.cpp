@@ -76,11 +76,19 @@ void InventoryScreen::draw(Hero* hero) {
     glEnable(GL_DEPTH_TEST);
     hero->drawRotatingAt(Vector3D(-3.0f, 2.0f, -15.0f), 0.0f);
     descriptions.draw(itemCollection.getCurrentObject());
+    // Closing keeps it (see close). It is missing only after an island
+    // change, or after a turn before the first frame: loaded once then.
+    descriptions.load(itemCollection.getFirstObject());
 }
 
-void InventoryScreen::close() { descriptions.releaseAllBut(itemCollection.getCurrentObject()); }
+void InventoryScreen::close() {
+    // An item coming in or leaving while closed (bought, picked up, given or
+    // taken) makes the first item current: the next open shows its
+    // description. The game's first item, the compass, never leaves.
+    descriptions.releaseAllBut({itemCollection.getCurrentObject(), itemCollection.getFirstObject()});
+}
 
 void InventoryScreen::releasePictures() {
     itemCollection.releasePictures();
-    descriptions.releaseAllBut(nullptr);
+    descriptions.releaseAllBut({});
 }

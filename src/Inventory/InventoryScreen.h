@@ -36,8 +36,10 @@ public:
     HoldableItem* equipOrUse(TexturesMeshes* texMesh);
     void draw(Hero* hero);
     // The screen closes. It keeps what it shows first when opened again (the
-    // carousel's pictures and the current item's description) and gives back
-    // the other descriptions it showed.
+    // carousel's pictures and the current item's description, and the first
+    // item's, current again once an item comes in or leaves) and gives back
+    // the other descriptions it showed. Drawing the screen loads the first
+    // item's description too.
     void close();
     // Gives back every full-screen picture of the screen, for an island
     // change: the next draw loads what it shows again.

@@ -68,6 +68,8 @@ HoldableItem* ItemCollection::getCurrentObject() {
     return holdableItems.at(curr);
 }
 
+HoldableItem* ItemCollection::getFirstObject() { return holdableItems.empty() ? nullptr : holdableItems.front(); }
+
 void ItemCollection::cycleItem(bool left) {
     if (zoom || turningLeft || turningRight) {
         return;

@@ -64,6 +64,8 @@ public:
     // Drops the first item of that type, if any.
     void removeItemOfType(int type);
     HoldableItem* getCurrentObject();
+    // The item an item coming in or leaving makes current; null when empty.
+    HoldableItem* getFirstObject();
     // true brings the previous item to the front, false the next one.
     // Ignored, without a sound, during a turn or while zoomed.
     void cycleItem(bool left);

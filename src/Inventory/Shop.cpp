@@ -75,9 +75,9 @@ void Shop::draw(int gold) {
     descriptions.draw(itemCollection.getCurrentObject());
 }
 
-void Shop::close() { descriptions.releaseAllBut(itemCollection.getCurrentObject()); }
+void Shop::close() { descriptions.releaseAllBut({itemCollection.getCurrentObject()}); }
 
 void Shop::releasePictures() {
     itemCollection.releasePictures();
-    descriptions.releaseAllBut(nullptr);
+    descriptions.releaseAllBut({});
 }

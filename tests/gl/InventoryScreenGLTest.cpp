@@ -391,16 +391,59 @@ TEST_F(ScreensInWindow, PicturesKeptOrGivenBackDrawTheSameWhenOpenedAgain) {
     }
 }
 
+// An item coming in or leaving while the inventory is closed (bought, picked
+// up, given or taken) makes the first item current. Turned to the third item
+// at closing, the inventory still holds the first one's description for its
+// next open, yet gives back one that neither open would show.
+TEST_F(ScreensInWindow, AfterAnItemComesInOrLeavesWhileClosedTheNextOpensDescriptionIsStillLoaded) {
+    const Rgb INVENTORY_VIAL{90, 160, 0};
+    writeBand(folder, "Textures/inventoryVial.bmp", INVENTORY_VIAL, -1, 0);
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+    } cases[] = {
+        {"an item added", [&] { inventory->addItem(newItem(ITEM_MAP)); }},
+        {"the item in front at closing taken", [&] { inventory->removeItemOfType(ITEM_VIAL); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        inventory.reset(new InventoryScreen());
+        inventory->setSound(&sounds);
+        inventory->setHero(&hero);
+        for (int type : {ITEM_REGEN_RING, ITEM_MAP, ITEM_VIAL}) {
+            inventory->addItem(newItem(type));
+        }
+        for (int turn = 0; turn < 2; turn++) {
+            inventory->cycleItem(false);
+            for (int n = 0; n <= ItemCollection::TURN_FRAMES; n++) {
+                drawInventory();
+            }
+        }
+        ASSERT_TRUE(near(at(400, 37), INVENTORY_VIAL)) << at(400, 37);
+
+        inventory->close();
+        EXPECT_FALSE(inventory->descriptionOf(ITEM_MAP)->textureLoaded) << "closing kept the second item's description";
+        c.apply();
+        ASSERT_EQ(inventory->itemCollection.getCurrentObject()->itemType, ITEM_REGEN_RING);
+        EXPECT_TRUE(inventory->descriptionOf(ITEM_REGEN_RING)->textureLoaded)
+            << "the next open loads the description it shows";
+        drawInventory();
+        EXPECT_TRUE(near(at(400, 37), INVENTORY_RING)) << at(400, 37);
+    }
+}
+
 // The screens of a started game, opened and closed with the player's keys:
 // opened again, each shows the very picture it showed; after an island
 // change, with the screen closed or open, its pictures were given back and
-// come back the same.
+// come back the same. A vial bought while the inventory, turned to its third
+// item, is closed brings it back to its first item, with every picture still
+// loaded.
 TEST(ScreensOfAGame, OpenedAgainAfterClosingOrAnIslandChangeTheyShowTheSamePicture) {
     GLWindow window;
     ASSERT_TRUE(window.isOpen()) << window.getError();
     GameFolder folder;
     const TempFolder& files = folder.files();
-    const Rgb COMPASS{0, 90, 160}, VIAL{160, 0, 90};
+    const Rgb COMPASS{0, 90, 160}, VIAL{160, 0, 90}, INVENTORY_VIAL{90, 160, 0};
     for (const char* background : {"Textures/inventoryBackground.bmp", "Textures/shopBackground.bmp"}) {
         files.writeBmp24(background, 8, 8, BACKGROUND.r, BACKGROUND.g, BACKGROUND.b);
     }
@@ -413,6 +456,7 @@ TEST(ScreensOfAGame, OpenedAgainAfterClosingOrAnIslandChangeTheyShowTheSamePictu
     writeBand(files, "Textures/rightArrow.bmp", RIGHT_ARROW, 7, -1);
     writeBand(files, "Textures/inventoryCompassNew.bmp", COMPASS, -1, 0);
     writeBand(files, "Textures/inventoryMap.bmp", INVENTORY_MAP, -1, 0);
+    writeBand(files, "Textures/inventoryVial.bmp", INVENTORY_VIAL, -1, 0);
     writeBand(files, "Textures/shopVial.bmp", VIAL, -1, 0);
     writeBand(files, "Textures/shopRingRegen.bmp", SHOP_RING, -1, 0);
     Controller* c = newStartedGame();
@@ -459,6 +503,7 @@ TEST(ScreensOfAGame, OpenedAgainAfterClosingOrAnIslandChangeTheyShowTheSamePictu
     Texture* compass = c->inventoryScreen.descriptionOf(ITEM_COMPASS);
     Texture* map = c->inventoryScreen.descriptionOf(ITEM_MAP);
     ASSERT_EQ(owned.getCurrentObject()->itemType, ITEM_COMPASS);
+    const int goldAtFirstOpen = c->hero.getGold();
     tap(*c, SDLK_i);
     ASSERT_TRUE(c->inventoryOpen);
     std::vector<unsigned char> inventoryShown = screenFrame(owned);
@@ -513,5 +558,38 @@ TEST(ScreensOfAGame, OpenedAgainAfterClosingOrAnIslandChangeTheyShowTheSamePictu
     c->setCurrentIsland(0);
     openShop();
     EXPECT_TRUE(screenFrame(shop->itemCollection) == shopShown) << "the shop reopened after an island change";
+
+    // Two vials bought leave the gold, and so the coins, as at the first open.
+    c->hero.setGold(goldAtFirstOpen + 2 * shop->itemCollection.getCurrentObject()->getValue());
+    auto buyAVialAndLeave = [&] {
+        ASSERT_TRUE(c->inShop);
+        ASSERT_EQ(shop->itemCollection.getCurrentObject()->itemType, ITEM_VIAL);
+        tap(*c, SDLK_RETURN);
+        tap(*c, SDLK_ESCAPE);
+        ASSERT_FALSE(c->inShop);
+        c->nearShop = false;
+    };
+    buyAVialAndLeave();
+    ASSERT_EQ(owned.holdableItems.size(), 3u);
+    tap(*c, SDLK_i);
+    for (int turn = 0; turn < 2; turn++) {
+        tap(*c, SDLK_a);
+        for (int n = 0; n <= ItemCollection::TURN_FRAMES; n++) {
+            c->renderWorld();
+        }
+    }
+    ASSERT_EQ(owned.getCurrentObject()->itemType, ITEM_VIAL);
+    c->renderWorld();
+    ASSERT_TRUE(near(at(400, 37), INVENTORY_VIAL)) << at(400, 37);
+    tap(*c, SDLK_ESCAPE);
+    ASSERT_FALSE(c->inventoryOpen);
+    openShop();
+    buyAVialAndLeave();
+    ASSERT_EQ(c->hero.getGold(), goldAtFirstOpen);
+    ASSERT_EQ(owned.getCurrentObject()->itemType, ITEM_COMPASS);
+    EXPECT_EQ(loaded(owned, compass), 5) << "the inventory's next open loads a picture it shows";
+    tap(*c, SDLK_i);
+    ASSERT_TRUE(c->inventoryOpen);
+    EXPECT_TRUE(screenFrame(owned) == inventoryShown) << "reopened after a vial bought";
     EXPECT_EQ(glGetError(), (GLenum)GL_NO_ERROR);
 }
