@@ -1,6 +1,8 @@
 #include "Controller/HeapTop.h"
 
+#include <cstdlib>
 #include <iostream>
+#include <vector>
 
 #ifdef __linux__
 #include <malloc.h>
@@ -31,8 +33,28 @@ bool HeapTop::hold(size_t trimLine, size_t mmapLine) {
     return held;
 }
 
-void HeapTop::giveBackFreedPages() {
+void HeapTop::giveBackFreedPages(size_t keptFree) {
+#ifdef HEAP_TOP_SANITIZER_ALLOCATOR
+    // The sanitizer's allocator would only hold the blocks back from reuse.
+    keptFree = 0;
+#endif
 #ifdef __linux__
+    // malloc_trim gives back every free page, and its pad keeps only the
+    // top, while the frame's working blocks sit in holes below it. Blocks
+    // of their size hold `keptFree` of the free memory through the trim;
+    // the next frames take the same places again. The software renderer
+    // draws from blocks of 64 KiB.
+    const size_t WORKING_BLOCK = 64 * 1024;
+    std::vector<void*> kept(keptFree / WORKING_BLOCK);
+    size_t count = 0;
+    while (count < kept.size() && (kept[count] = std::malloc(WORKING_BLOCK)) != nullptr) {
+        count++;
+    }
     malloc_trim(0);
+    while (count > 0) {
+        std::free(kept[--count]);
+    }
+#else
+    (void)keptFree;
 #endif
 }

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 #include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -65,6 +68,19 @@ static std::string heapBehaviour() {
            (bigFromHeap ? "heap" : "system");
 }
 
+// The lines and the pages given back change the whole process, so each
+// case runs in a process of its own, started afresh: forked, it would carry
+// over what this one's earlier tests did to the allocator's moving lines.
+class HeapTopInAFreshProcess : public testing::Test {
+protected:
+    void SetUp() override {
+#ifdef HEAP_TOP_SANITIZER_ALLOCATOR
+        GTEST_SKIP() << "the allocator is the sanitizer's";
+#endif
+        GTEST_FLAG_SET(death_test_style, "threadsafe");
+    }
+};
+
 struct LinesCase {
     const char* name;
     bool hold;
@@ -74,22 +90,15 @@ struct LinesCase {
     bool changed;  // the top kept and the big block from the heap
 };
 
-// The lines change the whole process, so each case runs in a process of
-// its own, started afresh: forked, it would carry over what this one's
-// earlier tests did to the allocator's moving lines.
-TEST(HeapTop, TheLinesKeepTheTopAndTheBigBlocksOrNeitherWhenRefused) {
-#ifdef HEAP_TOP_SANITIZER_ALLOCATOR
-    GTEST_SKIP() << "the allocator is the sanitizer's";
-#endif
-    const size_t overAnInt = (size_t)1 << 40, pastTheAllocatorsLimit = 64 * 1024 * 1024;
+TEST_F(HeapTopInAFreshProcess, TheLinesKeepTheTopAndTheBigBlocksOrNeitherWhenRefused) {
+    const size_t overAnInt = (size_t)1 << 40, pastTheDocumentedLimit = 64 * 1024 * 1024;
     const LinesCase cases[] = {
         {"no lines", false, 0, 0, false, 0, false},
         {"the game's lines", true, HeapTop::TRIM_LINE, HeapTop::MMAP_LINE, true, 0, true},
-        {"block line past the allocator's limit", true, HeapTop::TRIM_LINE, pastTheAllocatorsLimit, false, 1, false},
+        {"block line past mallopt's documented limit", true, HeapTop::TRIM_LINE, pastTheDocumentedLimit, false, 1, false},
         {"block line over an int", true, HeapTop::TRIM_LINE, overAnInt, false, 1, false},
         {"trim line over an int", true, overAnInt, HeapTop::MMAP_LINE, false, 1, false},
     };
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
     for (const LinesCase& c : cases) {
         SCOPED_TRACE(c.name);
         std::string outcome = std::string("held ") + (c.held ? "yes" : "no") + ", said " +
@@ -107,5 +116,57 @@ TEST(HeapTop, TheLinesKeepTheTopAndTheBigBlocksOrNeitherWhenRefused) {
                 std::_Exit(0);
             },
             testing::ExitedWithCode(0), outcome);
+    }
+}
+
+// Of `holes` freed in blocks of 64 KiB between blocks still in use, as the
+// renderer's are, the KiB still resident after the pages are given back.
+// Counted on each block's whole pages: fifteen of its sixteen.
+static size_t residentKiBOfHolesAfterGivingBack(size_t holes, size_t keptFree) {
+    const size_t size = 64 * 1024, page = (size_t)sysconf(_SC_PAGESIZE);
+    std::vector<void*> blocks;
+    blocks.reserve(holes / size);
+    for (size_t taken = 0; taken < holes; taken += size) {
+        blocks.push_back(block(size));
+        block(64);  // in use between the holes till the process ends
+    }
+    for (void* b : blocks) std::free(b);
+    HeapTop::giveBackFreedPages(keptFree);
+    size_t resident = 0;
+    std::vector<unsigned char> pages(size / page);
+    for (void* b : blocks) {
+        uintptr_t from = ((uintptr_t)b + page - 1) & ~(uintptr_t)(page - 1);
+        uintptr_t to = ((uintptr_t)b + size) & ~(uintptr_t)(page - 1);
+        if (mincore((void*)from, to - from, pages.data()) != 0) return (size_t)-1;
+        for (size_t i = 0; i < (to - from) / page; i++) resident += pages[i] & 1;
+    }
+    return resident * page / 1024;
+}
+
+// The holes up to what is kept stay resident for the next frames; the rest
+// goes back.
+TEST_F(HeapTopInAFreshProcess, GivingPagesBackKeepsUpToTheWorkingMemoryAndNoMore) {
+    const struct {
+        const char* name;
+        size_t holes, keptFree;
+    } cases[] = {
+        {"holes within what is kept", HeapTop::KEPT_FREE / 2, HeapTop::KEPT_FREE},
+        {"holes beyond what is kept", HeapTop::KEPT_FREE * 2, HeapTop::KEPT_FREE},
+        {"nothing kept", HeapTop::KEPT_FREE / 2, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // A few blocks either way: the list of the blocks kept takes a hole.
+        const size_t slack = 256;
+        size_t kept = std::min(c.holes, c.keptFree) / 1024;
+        size_t least = kept * 15 / 16 > slack ? kept * 15 / 16 - slack : 0, most = kept + slack;
+        EXPECT_EXIT(
+            {
+                HeapTop::hold();
+                size_t resident = residentKiBOfHolesAfterGivingBack(c.holes, c.keptFree);
+                std::fprintf(stderr, "%zu KiB of the holes resident, %zu to %zu expected\n", resident, least, most);
+                std::_Exit(resident >= least && resident <= most ? 0 : 1);
+            },
+            testing::ExitedWithCode(0), "resident");
     }
 }
