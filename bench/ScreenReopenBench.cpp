@@ -5,11 +5,15 @@
 // handling included in the first), and the first frame after Escape; each
 // figure waits for the drawing to finish. The heap in use (the software
 // renderer's textures included) before the first opening, with both
-// screens closed after, and after an island switch.
+// screens closed after, and after an island switch. Last, the inventory
+// closed at the lava island's volcano, the busiest sight: the minor page
+// faults and ms of the Escape's handling and of each of the first three
+// frames after it, where pages handed back at the close fault in again.
 //
 //     bash scripts/headless-run.sh -- build/bench_ScreenReopenBench build/data
 #include <SDL.h>
 #include <malloc.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -19,6 +23,7 @@
 #include "Controller/Controller.h"
 #include "Inventory/Shop.h"
 #include "Island/Island.h"
+#include "Object/HeightMap/HeightMap.h"
 #include "Object/HoldableItem/HoldableItem.h"
 #include "Object/StaticObject/ShopStaticObject/ShopStaticObject.h"
 #include "OpenGL/OpenGL.h"
@@ -157,6 +162,57 @@ long heapKilobytes() {
     return (long)((heap.uordblks + heap.hblkhd) / 1024);
 }
 
+long minorFaults() {
+    struct rusage usage;
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
+}
+
+// The hero on the lava island, 30 units south of its volcano and looking
+// at it; three closings of the inventory there. False when it could not
+// stand there or open the inventory.
+bool closeAtTheVolcano() {
+    const int island = 9, closings = 3;
+    const float x = -18.8f, z = 150.0f, away = 30.0f;
+    c->setCurrentIsland(island);
+    c->cutScenePlaying = false;
+    float height = c->getCurrentHeightMap()->getHeight(x, z + away);
+    if (height == UNDEFINED_HEIGHT) {
+        std::printf("FAIL: no ground south of the volcano\n");
+        return false;
+    }
+    Vector3D at(x, height + 2.0f, z + away);
+    c->hero.setLocation(&at);
+    c->hero.setCenter(Vector3D(x, at.y, z + away - 1.0f));
+    c->hero.setVelocity(Vector3D());
+    play();
+    for (int n = 1; n <= closings; n++) {
+        tap(SDLK_i);
+        if (!c->inventoryOpen) {
+            std::printf("FAIL: the inventory did not open at the volcano\n");
+            return false;
+        }
+        play();
+        SDL_Event escape = {};
+        escape.key.keysym.sym = SDLK_ESCAPE;
+        escape.type = SDL_KEYDOWN;
+        long faults = minorFaults();
+        Clock::time_point begin = Clock::now();
+        c->eventMessage(escape);
+        std::printf("volcano closing %d: Escape %5.1f ms %6ld faults;", n, since(begin), minorFaults() - faults);
+        escape.type = SDL_KEYUP;
+        c->eventMessage(escape);
+        for (int f = 1; f <= 3; f++) {
+            faults = minorFaults();
+            double ms = frame();
+            std::printf(" frame %d %6.1f ms %6ld faults;", f, ms, minorFaults() - faults);
+        }
+        std::printf("\n");
+        play();
+    }
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -199,5 +255,5 @@ int main(int argc, char** argv) {
     c->cutScenePlaying = false;
     play();
     std::printf("heap in use after an island switch: %ld kB\n", heapKilobytes());
-    return 0;
+    return closeAtTheVolcano() ? 0 : 1;
 }

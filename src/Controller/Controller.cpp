@@ -171,13 +171,9 @@ void Controller::init() {
         island->uploadDrawing();
     }
     texturesMeshes.releasePolygons();
-    giveBackFreedPages();
-}
-
-void Controller::giveBackFreedPages() {
-    // The allocator keeps freed pages for itself, holes in the middle of the
-    // heap included, and the process would hold them resident.
-    HeapTop::giveBackFreedPages();
+    // All of it: kept, the start's peak grows, and its first frames fault
+    // their working memory in once either way.
+    HeapTop::giveBackFreedPages(0);
 }
 
 void Controller::closeScreen(ItemScreenClosing which) {
@@ -191,7 +187,7 @@ void Controller::closeScreen(ItemScreenClosing which) {
         inventoryScreen.close();
     }
     // The descriptions given back are a few MiB each.
-    giveBackFreedPages();
+    HeapTop::giveBackFreedPages();
 }
 
 void Controller::initLighting() {
@@ -881,7 +877,7 @@ void Controller::setCurrentIsland(int islandIndex) {
     nearShop = false;
     clearTransientObjects();
     // What the last island left behind goes back to the system.
-    giveBackFreedPages();
+    HeapTop::giveBackFreedPages();
 }
 
 void Controller::clearTransientObjects() {

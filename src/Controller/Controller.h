@@ -213,8 +213,6 @@ private:
     // Frees the missiles, particles and local portals: they live on one
     // island only.
     void clearTransientObjects();
-    // Hands the pages the allocator kept back to the system.
-    void giveBackFreedPages();
     // Leaves the shop or the inventory; the screen keeps what it shows
     // first when opened again.
     void closeScreen(ItemScreenClosing which);
