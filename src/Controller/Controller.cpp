@@ -876,8 +876,10 @@ void Controller::setCurrentIsland(int islandIndex) {
     inShop = false;
     nearShop = false;
     clearTransientObjects();
-    // What the last island left behind goes back to the system.
-    HeapTop::giveBackFreedPages();
+    // What the last island left behind goes back to the system. Half what a
+    // screen keeps: most islands' frames need less, and what the next island
+    // leaves unused stays resident (a full 64 MiB raised the peak ~8 MiB).
+    HeapTop::giveBackFreedPages(HeapTop::KEPT_FREE / 2);
 }
 
 void Controller::clearTransientObjects() {
