@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Controller/Controller.h"
+#include "Controller/HeapTop.h"
 #include "Inventory/Shop.h"
 #include "Island/Island.h"
 #include "Object/Character/ForestSpirit/EnemyForestSpirit/EnemyForestSpirit.h"
@@ -356,7 +357,7 @@ TEST_F(ItemAccountGame, AnItemWithoutItsCauseIsNamed) {
 // share an address. Each case first checks that the block really was
 // reused, so that it cannot pass without testing the reuse.
 TEST_F(ItemAccountGame, ANewItemInAFreedItemsBlockIsToldFromIt) {
-#if defined(__SANITIZE_ADDRESS__)
+#ifdef HEAP_TOP_SANITIZER_ALLOCATOR
     GTEST_SKIP() << "the sanitizer's allocator holds freed blocks back from reuse";
 #endif
     auto reused = [](const void* freed, HoldableItem* item) {
