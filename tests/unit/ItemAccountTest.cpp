@@ -40,6 +40,14 @@ void destroy(Island* island, EnemyForestSpirit* spirit, Controller& c) {
     ASSERT_TRUE(island->checkIfMissileHitsEnemys(&missile, c.particles, c.allHoldableItems));
 }
 
+// Buys the first item of the type in the shop's stock.
+void buy(Controller& c, Shop* shop, int type) {
+    std::vector<HoldableItem*>& stock = shop->itemCollection.holdableItems;
+    shop->itemCollection.setCurrentObject(
+        (int)(std::find(stock.begin(), stock.end(), firstOfType(stock, type)) - stock.begin()));
+    shop->buy(&c.hero, &c.inventoryScreen, &c.texturesMeshes, c.allHoldableItems);
+}
+
 std::string joined(const std::vector<std::string>& faults) {
     std::string text;
     for (const std::string& f : faults) text += f + "\n";
@@ -71,12 +79,9 @@ protected:
         c.hero.setGold(200);
         account.goldWasSet();
         balanced("gold set");
-        shop->buy(&c.hero, &c.inventoryScreen, &c.texturesMeshes, c.allHoldableItems);
+        buy(c, shop, ITEM_VIAL);
         balanced("a vial bought");
-        std::vector<HoldableItem*>& stock = shop->itemCollection.holdableItems;
-        shop->itemCollection.setCurrentObject(
-            (int)(std::find(stock.begin(), stock.end(), firstOfType(stock, ITEM_REGEN_RING)) - stock.begin()));
-        shop->buy(&c.hero, &c.inventoryScreen, &c.texturesMeshes, c.allHoldableItems);
+        buy(c, shop, ITEM_REGEN_RING);
         balanced("the ring bought");
 
         Island* home = c.islands[0];
@@ -364,6 +369,41 @@ TEST_F(ItemAccountGame, ANewItemInAFreedItemsBlockIsToldFromIt) {
         EXPECT_EQ((const void*)item, freed) << "the allocator did not reuse the freed item's block";
         return item;
     };
+    // A spirit's coin picked up where the hero stands, and a coin from
+    // nowhere 6 to the side, worth worth(what the one picked up was).
+    auto coinFromNowhere = [&](Controller& c, ItemAccount& account,
+                               const std::function<int(int)>& worth) -> HoldableItem* {
+        Island* five = c.islands[5];
+        const Vector3D here = c.hero.getPosition();
+        HoldableItem* coin = coinLeftAt(c, account, five, here);
+        if (coin == nullptr) return nullptr;
+        const void* freed = coin;
+        const int was = coin->getValue();
+        Vector3D coinAt = coin->getPosition();
+        five->pickUpItems(&c, &coinAt);
+        TexturesMeshes* t = &c.texturesMeshes;
+        five->createMoneyHoldableItem(t, c.allHoldableItems, Vector3D(here.x + 6.0f, here.y, here.z), worth(was));
+        return reused(freed, five->islandHoldableItems.back());
+    };
+    // The vial at the inventory's place `at` drunk, and a vial from nowhere,
+    // worth nothing, appended.
+    auto vialFromNowhere = [&](Controller& c, int at) -> HoldableItem* {
+        ItemCollection& carried = c.inventoryScreen.itemCollection;
+        std::vector<HoldableItem*>& items = carried.holdableItems;
+        const void* freed = items[at];
+        // The king's island's cut scene runs: skipped, as a player does.
+        EXPECT_TRUE(c.cutScenePlaying);
+        tap(c, SDLK_ESCAPE);
+        tap(c, SDLK_i);
+        carried.setCurrentObject(at);
+        tap(c, SDLK_RETURN);
+        EXPECT_EQ(std::find(items.begin(), items.end(), freed), items.end()) << "the vial was not drunk";
+        HoldableItem* fake = new HoldableItem(false, true, false, ITEM_VIAL);
+        c.allHoldableItems.push_back(fake);
+        items.push_back(fake);
+        tap(c, SDLK_i);
+        return reused(freed, fake);
+    };
     expectEachNamed({
         {"a coin picked up, and a spirit's coin dropped into its block",
          [&](Controller& c, ItemAccount& account) -> HoldableItem* {
@@ -393,42 +433,32 @@ TEST_F(ItemAccountGame, ANewItemInAFreedItemsBlockIsToldFromIt) {
              return nullptr;
          },
          nullptr},
-        {"a coin picked up, and a coin from nowhere in its block",
-         [&](Controller& c, ItemAccount& account) -> HoldableItem* {
-             Island* five = c.islands[5];
-             const Vector3D here = c.hero.getPosition();
-             HoldableItem* coin = coinLeftAt(c, account, five, here);
-             if (coin == nullptr) return nullptr;
-             const void* freed = coin;
-             Vector3D coinAt = coin->getPosition();
-             five->pickUpItems(&c, &coinAt);
-             TexturesMeshes* t = &c.texturesMeshes;
-             five->createMoneyHoldableItem(t, c.allHoldableItems,
-                                           Vector3D(here.x + 6.0f, here.y, here.z), 14);
-             return reused(freed, five->islandHoldableItems.back());
-         },
+        {"a coin picked up, and a coin from nowhere worth 14 in its block",
+         [&](Controller& c, ItemAccount& account) { return coinFromNowhere(c, account, [](int) { return 14; }); },
+         "appeared on the ground of island 5, where no spirit of it was destroyed"},
+        // Only where it lies tells this one from the coin picked up.
+        {"a coin picked up, and a coin from nowhere worth as much in its block",
+         [&](Controller& c, ItemAccount& account) { return coinFromNowhere(c, account, [](int was) { return was; }); },
          "appeared on the ground of island 5, where no spirit of it was destroyed"},
         {"a vial drunk, and a vial from nowhere in its block",
          [&](Controller& c, ItemAccount&) -> HoldableItem* {
-             ItemCollection& carried = c.inventoryScreen.itemCollection;
-             std::vector<HoldableItem*>& items = carried.holdableItems;
+             std::vector<HoldableItem*>& items = c.inventoryScreen.itemCollection.holdableItems;
              HoldableItem* vial = firstOfType(items, ITEM_VIAL);
              const int at = (int)(std::find(items.begin(), items.end(), vial) - items.begin());
              // In the last place, a vial appended would stand where it stood.
              EXPECT_LT(at + 1, (int)items.size());
-             const void* freed = vial;
-             // The king's island's cut scene runs: skipped, as a player does.
-             EXPECT_TRUE(c.cutScenePlaying);
-             tap(c, SDLK_ESCAPE);
-             tap(c, SDLK_i);
-             carried.setCurrentObject(at);
-             tap(c, SDLK_RETURN);
-             EXPECT_EQ(std::find(items.begin(), items.end(), freed), items.end()) << "the vial was not drunk";
-             HoldableItem* fake = new HoldableItem(false, true, false, ITEM_VIAL);
-             c.allHoldableItems.push_back(fake);
-             items.push_back(fake);
-             tap(c, SDLK_i);
-             return reused(freed, fake);
+             return vialFromNowhere(c, at);
+         },
+         "appeared in the inventory, and no shop sells a vial for 0"},
+        // In the last place the order cannot tell it: only its value does.
+        {"a vial bought and drunk from the last place, and a vial from nowhere in its block",
+         [&](Controller& c, ItemAccount& account) -> HoldableItem* {
+             buy(c, c.islands[0]->getShop(), ITEM_VIAL);
+             EXPECT_EQ(joined(account.check()), "") << "a vial bought";
+             std::vector<HoldableItem*>& items = c.inventoryScreen.itemCollection.holdableItems;
+             EXPECT_EQ(items.back()->itemType, ITEM_VIAL);
+             EXPECT_NE(items.back()->getValue(), 0) << "the vial from nowhere would be worth as much";
+             return vialFromNowhere(c, (int)items.size() - 1);
          },
          "appeared in the inventory, and no shop sells a vial for 0"},
     });
