@@ -25,7 +25,11 @@
 // unchanged: its type and value; where it lies, if it is on the same
 // island's ground still; its order among those that stay, if it is in the
 // inventory or a shop still, which only remove and append. Otherwise the
-// one seen left and a new one arrived, each with its own cause.
+// one seen left and a new one arrived, each with its own cause. So an item
+// gone from the inventory or a shop (a vial drunk from any place) and an
+// identical one appended there in its block are one item to the account
+// when every item after the gone one has gone too and those ahead of the
+// new one stood ahead of the gone one, at the same addresses and in order.
 //
 // Check once a frame, after the frame and before the next input: a spirit
 // is destroyed where the last check saw it, as missiles move before spirits.
