@@ -44,7 +44,10 @@ void HeapTop::giveBackFreedPages(size_t keptFree) {
     // top, while the frame's working blocks sit in holes below it. Blocks
     // of their size hold `keptFree` of the free memory through the trim;
     // the next frames take the same places again. The software renderer
-    // draws from blocks of 64 KiB.
+    // draws from blocks of 64 KiB, taken and freed on the game's thread
+    // (its drawing threads take none), so they sit in the main arena,
+    // where these are held when called there; the trim gives back the
+    // other arenas whole, and they hold next to nothing.
     const size_t WORKING_BLOCK = 64 * 1024;
     // Only what is free: a block from beyond it would grow the heap, and
     // the trim could not give that back under the held blocks. Each block
@@ -53,8 +56,9 @@ void HeapTop::giveBackFreedPages(size_t keptFree) {
     size_t freeBytes = mallinfo2().fordblks;
     size_t wanted = std::min(keptFree / WORKING_BLOCK,
                              freeBytes > leastChunk ? (freeBytes - leastChunk) / (WORKING_BLOCK + header) : 0);
-    // Free pieces smaller than a block count there too: a block that still
-    // moved the heap's end goes straight back.
+    // Free pieces smaller than a block, and other arenas' free memory,
+    // count there too: a block that still moved the main arena's end, the
+    // program break, goes straight back.
     void* end = sbrk(0);
     // Each held block keeps the one before it: a list of its own would need
     // memory, from the top when nothing else is free.
