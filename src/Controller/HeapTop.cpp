@@ -1,11 +1,12 @@
 #include "Controller/HeapTop.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <iostream>
-#include <vector>
 
 #ifdef __linux__
 #include <malloc.h>
+#include <unistd.h>
 #endif
 
 // mallopt's documented upper limit for the line of blocks from the system:
@@ -43,16 +44,40 @@ void HeapTop::giveBackFreedPages(size_t keptFree) {
     // top, while the frame's working blocks sit in holes below it. Blocks
     // of their size hold `keptFree` of the free memory through the trim;
     // the next frames take the same places again. The software renderer
-    // draws from blocks of 64 KiB.
+    // draws from blocks of 64 KiB, taken and freed on the game's thread
+    // (its drawing threads take none), so they sit in the main arena,
+    // where these are held when called there; the trim gives back the
+    // other arenas whole, and they hold next to nothing.
     const size_t WORKING_BLOCK = 64 * 1024;
-    std::vector<void*> kept(keptFree / WORKING_BLOCK);
-    size_t count = 0;
-    while (count < kept.size() && (kept[count] = std::malloc(WORKING_BLOCK)) != nullptr) {
-        count++;
+    // Only what is free: a block from beyond it would grow the heap, and
+    // the trim could not give that back under the held blocks. Each block
+    // takes its header too, and the top keeps a least chunk.
+    const size_t header = 2 * sizeof(size_t), leastChunk = 4 * sizeof(size_t);
+    size_t freeBytes = mallinfo2().fordblks;
+    size_t wanted = std::min(keptFree / WORKING_BLOCK,
+                             freeBytes > leastChunk ? (freeBytes - leastChunk) / (WORKING_BLOCK + header) : 0);
+    // Free pieces smaller than a block, and other arenas' free memory,
+    // count there too: a block that still moved the main arena's end, the
+    // program break, goes straight back.
+    void* end = sbrk(0);
+    // Each held block keeps the one before it: a list of its own would need
+    // memory, from the top when nothing else is free.
+    void* held = nullptr;
+    for (size_t count = 0; count < wanted; count++) {
+        void* block = std::malloc(WORKING_BLOCK);
+        if (block == nullptr) break;
+        if (sbrk(0) != end) {
+            std::free(block);
+            break;
+        }
+        *static_cast<void**>(block) = held;
+        held = block;
     }
     malloc_trim(0);
-    while (count > 0) {
-        std::free(kept[--count]);
+    while (held != nullptr) {
+        void* before = *static_cast<void**>(held);
+        std::free(held);
+        held = before;
     }
 #else
     (void)keptFree;

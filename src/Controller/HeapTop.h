@@ -38,7 +38,8 @@ public:
     // on with the allocator as it was).
     static bool hold(size_t trimLine = TRIM_LINE, size_t mmapLine = MMAP_LINE);
     // Hands what the allocator keeps free, holes included, back to the
-    // system, all but about `keptFree` of it.
+    // system, all but about `keptFree` of it, or of what is free where
+    // less is: the heap never grows for it.
     static void giveBackFreedPages(size_t keptFree = KEPT_FREE);
 };
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <malloc.h>
+#include <fcntl.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -119,18 +120,27 @@ TEST_F(HeapTopInAFreshProcess, TheLinesKeepTheTopAndTheBigBlocksOrNeitherWhenRef
     }
 }
 
-// Of `holes` freed in blocks of 64 KiB between blocks still in use, as the
-// renderer's are, the KiB still resident after the pages are given back.
-// Counted on each block's whole pages: fifteen of its sixteen.
-static size_t residentKiBOfHolesAfterGivingBack(size_t holes, size_t keptFree) {
-    const size_t size = 64 * 1024, page = (size_t)sysconf(_SC_PAGESIZE);
+static const size_t HOLE = 64 * 1024;
+
+// `total` freed in blocks of 64 KiB between blocks still in use, as the
+// renderer's are: where the holes were.
+static std::vector<void*> holes(size_t total) {
     std::vector<void*> blocks;
-    blocks.reserve(holes / size);
-    for (size_t taken = 0; taken < holes; taken += size) {
-        blocks.push_back(block(size));
+    blocks.reserve(total / HOLE);
+    for (size_t taken = 0; taken < total; taken += HOLE) {
+        blocks.push_back(block(HOLE));
         block(64);  // in use between the holes till the process ends
     }
     for (void* b : blocks) std::free(b);
+    return blocks;
+}
+
+// Of `holeTotal` freed in blocks of 64 KiB between blocks still in use, as the
+// renderer's are, the KiB still resident after the pages are given back.
+// Counted on each block's whole pages: fifteen of its sixteen.
+static size_t residentKiBOfHolesAfterGivingBack(size_t holeTotal, size_t keptFree) {
+    const size_t size = HOLE, page = (size_t)sysconf(_SC_PAGESIZE);
+    std::vector<void*> blocks = holes(holeTotal);
     HeapTop::giveBackFreedPages(keptFree);
     size_t resident = 0;
     std::vector<unsigned char> pages(size / page);
@@ -156,7 +166,7 @@ TEST_F(HeapTopInAFreshProcess, GivingPagesBackKeepsUpToTheWorkingMemoryAndNoMore
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        // A few blocks either way: the list of the blocks kept takes a hole.
+        // A few blocks either way: other free memory may be taken first.
         const size_t slack = 256;
         size_t kept = std::min(c.holes, c.keptFree) / 1024;
         size_t least = kept * 15 / 16 > slack ? kept * 15 / 16 - slack : 0, most = kept + slack;
@@ -168,5 +178,66 @@ TEST_F(HeapTopInAFreshProcess, GivingPagesBackKeepsUpToTheWorkingMemoryAndNoMore
                 std::_Exit(resident >= least && resident <= most ? 0 : 1);
             },
             testing::ExitedWithCode(0), "resident");
+    }
+}
+
+// The process's own memory resident, without the library code that the
+// first trim pages in. Read without the heap: a stream's buffer would come
+// from it.
+static size_t residentKiB() {
+    char text[128] = {0};
+    int fd = open("/proc/self/statm", O_RDONLY);
+    ssize_t got = fd >= 0 ? read(fd, text, sizeof text - 1) : -1;
+    if (fd >= 0) close(fd);
+    unsigned long size = 0, resident = 0, fileBacked = 0;
+    if (got <= 0 || std::sscanf(text, "%lu %lu %lu", &size, &resident, &fileBacked) != 3) return (size_t)-1;
+    return (resident - fileBacked) * (size_t)sysconf(_SC_PAGESIZE) / 1024;
+}
+
+// Takes every free piece of the heap, down to the smallest, and gives its
+// top back: next to nothing is left free.
+static void takeEveryFreePiece() {
+    for (size_t size = HOLE; size >= 32; size /= 2) {
+        void* end = sbrk(0);
+        for (;;) {
+            void* p = block(size);
+            if (sbrk(0) != end) {
+                std::free(p);
+                break;
+            }
+        }
+    }
+    malloc_trim(0);
+}
+
+// Fewer free pages than are kept: the blocks held must not come from
+// beyond the heap's end, which would stay resident and in the heap.
+TEST_F(HeapTopInAFreshProcess, GivingPagesBackNeverGrowsTheHeap) {
+    const struct {
+        const char* name;
+        size_t holes, keptFree;
+    } cases[] = {
+        {"nothing free, a screen closed", 0, HeapTop::KEPT_FREE},
+        {"nothing free, an island entered", 0, HeapTop::KEPT_FREE / 2},
+        {"holes of a quarter what is kept", HeapTop::KEPT_FREE / 4, HeapTop::KEPT_FREE},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EXIT(
+            {
+                HeapTop::hold();
+                takeEveryFreePiece();
+                holes(c.holes);
+                size_t heapBefore = mallinfo2().arena / 1024;
+                size_t residentBefore = residentKiB();
+                HeapTop::giveBackFreedPages(c.keptFree);
+                size_t heapAfter = mallinfo2().arena / 1024;
+                size_t residentAfter = residentKiB();
+                std::fprintf(stderr, "heap %zu KiB before, %zu KiB after; resident %zu KiB before, %zu KiB after\n",
+                             heapBefore, heapAfter, residentBefore, residentAfter);
+                // A few pages for what the trim itself touches.
+                std::_Exit(heapAfter <= heapBefore && residentAfter <= residentBefore + 64 ? 0 : 1);
+            },
+            testing::ExitedWithCode(0), "heap");
     }
 }
