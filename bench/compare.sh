@@ -18,9 +18,13 @@
 # side is named and left out of both sums. Nothing else should run
 # meanwhile: builds and tests on the machine skew the figures.
 
+# The benchmarks print dot decimals in every locale; awk reads and prints
+# numbers the locale's way (mawk under de_DE reads "33.3" as 33), so it runs
+# in the C locale.
+
 # One line a row of a run: key, median wall ms, main thread ms, faults a frame.
 rows() {
-    awk '
+    LC_ALL=C awk '
     /^island +place/ { section = "table"; withFaults = /faults/; next }
     /^island +entry/ { section = "switch"; withFaults = /faults/; next }
     /^gate [0-9]+ of island/ {
@@ -54,7 +58,7 @@ report() {  # report DIR RUNS
         rows "$f" >"$f.rows"
         [ -s "$f.rows" ] || { echo "compare: no rows read from $f" >&2; return 1; }
     done
-    awk -v runs="$2" -F'\t' '
+    LC_ALL=C awk -v runs="$2" -F'\t' '
     FNR == 1 { n = split(FILENAME, p, "/"); split(p[n], q, "."); who = q[1]; run = q[2] }
     {
         key = $1
