@@ -173,7 +173,8 @@ main() {
     run() {  # run NAME BUILD_FOLDER N
         echo "== run $3: $1 ($(date +%T))"
         bash "$root/scripts/headless-run.sh" -t 3600 -- "$2/bench_FrameBench" "$2/data" "$frames" ${mode:+"$mode"} >"$out/$1.$3" 2>"$out/$1.$3.err" ||
-            { echo "compare: the $1 run $3 failed: $(tail -3 "$out/$1.$3.err")" >&2; exit 1; }
+            { echo "compare: the $1 run $3 failed: $(tail -3 "$out/$1.$3.err")" >&2
+              echo "compare: the raw outputs of the runs so far, this one's too, are in $out" >&2; exit 1; }
     }
     for n in $(seq "$runs"); do
         # Each build goes first in every other run.
