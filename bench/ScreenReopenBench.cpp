@@ -9,6 +9,7 @@
 // closed at the lava island's volcano, the busiest sight: the minor page
 // faults and ms of the Escape's handling and of each of the first three
 // frames after it, where pages handed back at the close fault in again.
+// Exit status 1 after any FAIL line.
 //
 //     bash scripts/headless-run.sh -- build/bench_ScreenReopenBench build/data
 #include <SDL.h>
@@ -74,32 +75,35 @@ double tap(SDLKey symbol) {
     return taken;
 }
 
-void reopen(const char* name, SDLKey opening, const std::function<void()>& beforeOpening, const bool& open) {
+// False, after a FAIL line, when the screen did not open.
+bool reopen(const char* name, SDLKey opening, const std::function<void()>& beforeOpening, const bool& open) {
     for (int n = 1; n <= OPENINGS; n++) {
         beforeOpening();
         double first = tap(opening);
         double second = frame();
         if (!open) {
             std::printf("FAIL: %s did not open\n", name);
-            return;
+            return false;
         }
         play();
         double closing = tap(SDLK_ESCAPE);
         std::printf("%-9s opening %d: first frame %6.1f ms, second %6.1f ms; frame after Escape %6.1f ms\n", name, n,
                     first, second, closing);
     }
+    return true;
 }
 
 // The inventory turned to its third item and closed, then a vial bought at
 // the shop: an item coming in makes the first item current again, and the
-// next opening shows its description. One opening, printed as above.
-void reopenAfterAPurchase() {
+// next opening shows its description. One opening, printed as above;
+// false, after a FAIL line, where a step did not come out as planned.
+bool reopenAfterAPurchase() {
     Island* island = c->islands[c->currentIsland];
     ShopStaticObject* building = island->shopBuilding;
     Shop* shop = island->getShop();
     if (building == nullptr || shop == nullptr) {
         std::printf("FAIL: the island has no shop\n");
-        return;
+        return false;
     }
     auto standAt = [&](Vector3D place) {
         for (int i = 0; i < PLAY_FRAMES; i++) {
@@ -127,7 +131,7 @@ void reopenAfterAPurchase() {
     size_t before = owned.holdableItems.size();
     if (!buyAVial() || owned.holdableItems.size() != before + 1 || before < 2) {
         std::printf("FAIL: no third item bought for the inventory\n");
-        return;
+        return false;
     }
     tap(SDLK_i);
     for (int turn = 0; turn < 2; turn++) {
@@ -136,24 +140,25 @@ void reopenAfterAPurchase() {
     }
     if (!c->inventoryOpen || owned.curr != 2) {
         std::printf("FAIL: the inventory did not turn to its third item\n");
-        return;
+        return false;
     }
     tap(SDLK_ESCAPE);
     if (!buyAVial() || owned.curr != 0) {
         std::printf("FAIL: no vial bought with the inventory closed\n");
-        return;
+        return false;
     }
     double first = tap(SDLK_i);
     double second = frame();
     if (!c->inventoryOpen) {
         std::printf("FAIL: inventory did not open\n");
-        return;
+        return false;
     }
     play();
     double closing = tap(SDLK_ESCAPE);
     std::printf("inventory opening after a vial bought, closed on its third item: first frame %6.1f ms, second %6.1f "
                 "ms; frame after Escape %6.1f ms\n",
                 first, second, closing);
+    return true;
 }
 
 // What the heap holds, the renderer's textures included.
@@ -232,7 +237,7 @@ int main(int argc, char** argv) {
     play();
     std::printf("heap in use before the first opening: %ld kB\n", heapKilobytes());
 
-    reopen("inventory", SDLK_i, play, c->inventoryOpen);
+    bool passed = reopen("inventory", SDLK_i, play, c->inventoryOpen);
 
     ShopStaticObject* building = c->islands[c->currentIsland]->shopBuilding;
     if (building == nullptr) {
@@ -247,13 +252,14 @@ int main(int argc, char** argv) {
             frame();
         }
     };
-    reopen("shop", SDLK_RETURN, toTheShop, c->inShop);
+    passed = reopen("shop", SDLK_RETURN, toTheShop, c->inShop) && passed;
 
     std::printf("heap in use with both screens closed: %ld kB\n", heapKilobytes());
-    reopenAfterAPurchase();
+    passed = reopenAfterAPurchase() && passed;
     c->setCurrentIsland(1);
     c->cutScenePlaying = false;
     play();
     std::printf("heap in use after an island switch: %ld kB\n", heapKilobytes());
-    return closeAtTheVolcano() ? 0 : 1;
+    passed = closeAtTheVolcano() && passed;
+    return passed ? 0 : 1;
 }
