@@ -14,7 +14,6 @@
 //     bash scripts/headless-run.sh -- build/bench_ScreenReopenBench build/data
 #include <SDL.h>
 #include <malloc.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -24,11 +23,13 @@
 #include "Controller/Controller.h"
 #include "Inventory/Shop.h"
 #include "Island/Island.h"
+#include "MinorFaults.h"
 #include "Object/HeightMap/HeightMap.h"
 #include "Object/HoldableItem/HoldableItem.h"
 #include "Object/StaticObject/ShopStaticObject/ShopStaticObject.h"
 #include "OpenGL/OpenGL.h"
 #include "support/GLWindow.h"
+#include "support/KeyTap.h"
 #include "support/PastTheOpening.h"
 
 namespace {
@@ -63,16 +64,23 @@ void play() {
 // A key tapped as the main loop delivers it: down, a frame, up. The
 // milliseconds of the key's handling and the frame.
 double tap(SDLKey symbol) {
-    SDL_Event event = {};
-    event.key.keysym.sym = symbol;
-    event.type = SDL_KEYDOWN;
+    SDL_Event down = keyEvent(SDL_KEYDOWN, symbol);
     Clock::time_point begin = Clock::now();
-    c->eventMessage(event);
+    c->eventMessage(down);
     frame();
     double taken = since(begin);
-    event.type = SDL_KEYUP;
-    c->eventMessage(event);
+    SDL_Event up = keyEvent(SDL_KEYUP, symbol);
+    c->eventMessage(up);
     return taken;
+}
+
+// The hero held at the place for a few frames, as a player stands there.
+void standAt(Vector3D place) {
+    for (int i = 0; i < PLAY_FRAMES; i++) {
+        c->hero.setPosition(place);
+        c->hero.setVelocity(Vector3D());
+        frame();
+    }
 }
 
 // False, after a FAIL line, when the screen did not open.
@@ -105,13 +113,6 @@ bool reopenAfterAPurchase() {
         std::printf("FAIL: the island has no shop\n");
         return false;
     }
-    auto standAt = [&](Vector3D place) {
-        for (int i = 0; i < PLAY_FRAMES; i++) {
-            c->hero.setPosition(place);
-            c->hero.setVelocity(Vector3D());
-            frame();
-        }
-    };
     // Return opens the shop, Return again buys; then the hero walks off.
     auto buyAVial = [&] {
         standAt(building->getPosition());
@@ -167,12 +168,6 @@ long heapKilobytes() {
     return (long)((heap.uordblks + heap.hblkhd) / 1024);
 }
 
-long minorFaults() {
-    struct rusage usage;
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_minflt;
-}
-
 // The hero on the lava island, 30 units south of its volcano and looking
 // at it; three closings of the inventory there. False when it could not
 // stand there or open the inventory.
@@ -198,15 +193,13 @@ bool closeAtTheVolcano() {
             return false;
         }
         play();
-        SDL_Event escape = {};
-        escape.key.keysym.sym = SDLK_ESCAPE;
-        escape.type = SDL_KEYDOWN;
+        SDL_Event down = keyEvent(SDL_KEYDOWN, SDLK_ESCAPE);
         long faults = minorFaults();
         Clock::time_point begin = Clock::now();
-        c->eventMessage(escape);
+        c->eventMessage(down);
         std::printf("volcano closing %d: Escape %5.1f ms %6ld faults;", n, since(begin), minorFaults() - faults);
-        escape.type = SDL_KEYUP;
-        c->eventMessage(escape);
+        SDL_Event up = keyEvent(SDL_KEYUP, SDLK_ESCAPE);
+        c->eventMessage(up);
         for (int f = 1; f <= 3; f++) {
             faults = minorFaults();
             double ms = frame();
@@ -245,14 +238,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     // The hero stands at the shop, as the player does before Return.
-    auto toTheShop = [&] {
-        for (int i = 0; i < PLAY_FRAMES; i++) {
-            c->hero.setPosition(building->getPosition());
-            c->hero.setVelocity(Vector3D());
-            frame();
-        }
-    };
-    passed = reopen("shop", SDLK_RETURN, toTheShop, c->inShop) && passed;
+    passed = reopen("shop", SDLK_RETURN, [&] { standAt(building->getPosition()); }, c->inShop) && passed;
 
     std::printf("heap in use with both screens closed: %ld kB\n", heapKilobytes());
     passed = reopenAfterAPurchase() && passed;
