@@ -130,10 +130,11 @@ for run in 1 2; do
     grep -vE '^ +([1-9]|1[0-2])  |^gate ' "$captured" >"$dir/now.$run"
     grep -vE '^ +0  |^gate ' "$captured" >"$dir/rev.$run"
 done
-if reportIn "" >/dev/null 2>&1; then
+if said=$(reportIn "" 2>&1 >/dev/null); then
     echo "FAIL: a report with no row in both builds passes"
     failures=$((failures + 1))
 fi
+check "no verdict, and why: '$said'" grep -qF "no row has figures from both builds in every run" <<<"$said"
 
 [ "$failures" -eq 0 ] || { echo "$out"; exit 1; }
 echo "ok"
