@@ -34,6 +34,7 @@
 
 #include "Controller/Controller.h"
 #include "Island/Island.h"
+#include "MinorFaults.h"
 #include "Object/HeightMap/HeightMap.h"
 #include "Object/Portal/IslandPortal/IslandPortal.h"
 #include "Object/Portal/Portal.h"
@@ -66,12 +67,6 @@ struct Frames {
     long faults = 0;  // minor page faults over the timed frames
     double faultsPerFrame() const { return wall.empty() ? 0.0 : (double)faults / wall.size(); }
 };
-
-long minorFaults() {
-    struct rusage usage;
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_minflt;
-}
 
 double cpuMs(clockid_t clock) {
     timespec t;

@@ -9,11 +9,11 @@
 // closed at the lava island's volcano, the busiest sight: the minor page
 // faults and ms of the Escape's handling and of each of the first three
 // frames after it, where pages handed back at the close fault in again.
+// Exit status 1 after any FAIL line.
 //
 //     bash scripts/headless-run.sh -- build/bench_ScreenReopenBench build/data
 #include <SDL.h>
 #include <malloc.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -23,11 +23,13 @@
 #include "Controller/Controller.h"
 #include "Inventory/Shop.h"
 #include "Island/Island.h"
+#include "MinorFaults.h"
 #include "Object/HeightMap/HeightMap.h"
 #include "Object/HoldableItem/HoldableItem.h"
 #include "Object/StaticObject/ShopStaticObject/ShopStaticObject.h"
 #include "OpenGL/OpenGL.h"
 #include "support/GLWindow.h"
+#include "support/KeyTap.h"
 #include "support/PastTheOpening.h"
 
 namespace {
@@ -62,52 +64,55 @@ void play() {
 // A key tapped as the main loop delivers it: down, a frame, up. The
 // milliseconds of the key's handling and the frame.
 double tap(SDLKey symbol) {
-    SDL_Event event = {};
-    event.key.keysym.sym = symbol;
-    event.type = SDL_KEYDOWN;
+    SDL_Event down = keyEvent(SDL_KEYDOWN, symbol);
     Clock::time_point begin = Clock::now();
-    c->eventMessage(event);
+    c->eventMessage(down);
     frame();
     double taken = since(begin);
-    event.type = SDL_KEYUP;
-    c->eventMessage(event);
+    SDL_Event up = keyEvent(SDL_KEYUP, symbol);
+    c->eventMessage(up);
     return taken;
 }
 
-void reopen(const char* name, SDLKey opening, const std::function<void()>& beforeOpening, const bool& open) {
+// The hero held at the place for a few frames, as a player stands there.
+void standAt(Vector3D place) {
+    for (int i = 0; i < PLAY_FRAMES; i++) {
+        c->hero.setPosition(place);
+        c->hero.setVelocity(Vector3D());
+        frame();
+    }
+}
+
+// False, after a FAIL line, when the screen did not open.
+bool reopen(const char* name, SDLKey opening, const std::function<void()>& beforeOpening, const bool& open) {
     for (int n = 1; n <= OPENINGS; n++) {
         beforeOpening();
         double first = tap(opening);
         double second = frame();
         if (!open) {
             std::printf("FAIL: %s did not open\n", name);
-            return;
+            return false;
         }
         play();
         double closing = tap(SDLK_ESCAPE);
         std::printf("%-9s opening %d: first frame %6.1f ms, second %6.1f ms; frame after Escape %6.1f ms\n", name, n,
                     first, second, closing);
     }
+    return true;
 }
 
 // The inventory turned to its third item and closed, then a vial bought at
 // the shop: an item coming in makes the first item current again, and the
-// next opening shows its description. One opening, printed as above.
-void reopenAfterAPurchase() {
+// next opening shows its description. One opening, printed as above;
+// false, after a FAIL line, where a step did not come out as planned.
+bool reopenAfterAPurchase() {
     Island* island = c->islands[c->currentIsland];
     ShopStaticObject* building = island->shopBuilding;
     Shop* shop = island->getShop();
     if (building == nullptr || shop == nullptr) {
         std::printf("FAIL: the island has no shop\n");
-        return;
+        return false;
     }
-    auto standAt = [&](Vector3D place) {
-        for (int i = 0; i < PLAY_FRAMES; i++) {
-            c->hero.setPosition(place);
-            c->hero.setVelocity(Vector3D());
-            frame();
-        }
-    };
     // Return opens the shop, Return again buys; then the hero walks off.
     auto buyAVial = [&] {
         standAt(building->getPosition());
@@ -127,7 +132,7 @@ void reopenAfterAPurchase() {
     size_t before = owned.holdableItems.size();
     if (!buyAVial() || owned.holdableItems.size() != before + 1 || before < 2) {
         std::printf("FAIL: no third item bought for the inventory\n");
-        return;
+        return false;
     }
     tap(SDLK_i);
     for (int turn = 0; turn < 2; turn++) {
@@ -136,36 +141,31 @@ void reopenAfterAPurchase() {
     }
     if (!c->inventoryOpen || owned.curr != 2) {
         std::printf("FAIL: the inventory did not turn to its third item\n");
-        return;
+        return false;
     }
     tap(SDLK_ESCAPE);
     if (!buyAVial() || owned.curr != 0) {
         std::printf("FAIL: no vial bought with the inventory closed\n");
-        return;
+        return false;
     }
     double first = tap(SDLK_i);
     double second = frame();
     if (!c->inventoryOpen) {
         std::printf("FAIL: inventory did not open\n");
-        return;
+        return false;
     }
     play();
     double closing = tap(SDLK_ESCAPE);
     std::printf("inventory opening after a vial bought, closed on its third item: first frame %6.1f ms, second %6.1f "
                 "ms; frame after Escape %6.1f ms\n",
                 first, second, closing);
+    return true;
 }
 
 // What the heap holds, the renderer's textures included.
 long heapKilobytes() {
     struct mallinfo2 heap = mallinfo2();
     return (long)((heap.uordblks + heap.hblkhd) / 1024);
-}
-
-long minorFaults() {
-    struct rusage usage;
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_minflt;
 }
 
 // The hero on the lava island, 30 units south of its volcano and looking
@@ -193,15 +193,13 @@ bool closeAtTheVolcano() {
             return false;
         }
         play();
-        SDL_Event escape = {};
-        escape.key.keysym.sym = SDLK_ESCAPE;
-        escape.type = SDL_KEYDOWN;
+        SDL_Event down = keyEvent(SDL_KEYDOWN, SDLK_ESCAPE);
         long faults = minorFaults();
         Clock::time_point begin = Clock::now();
-        c->eventMessage(escape);
+        c->eventMessage(down);
         std::printf("volcano closing %d: Escape %5.1f ms %6ld faults;", n, since(begin), minorFaults() - faults);
-        escape.type = SDL_KEYUP;
-        c->eventMessage(escape);
+        SDL_Event up = keyEvent(SDL_KEYUP, SDLK_ESCAPE);
+        c->eventMessage(up);
         for (int f = 1; f <= 3; f++) {
             faults = minorFaults();
             double ms = frame();
@@ -232,7 +230,7 @@ int main(int argc, char** argv) {
     play();
     std::printf("heap in use before the first opening: %ld kB\n", heapKilobytes());
 
-    reopen("inventory", SDLK_i, play, c->inventoryOpen);
+    bool passed = reopen("inventory", SDLK_i, play, c->inventoryOpen);
 
     ShopStaticObject* building = c->islands[c->currentIsland]->shopBuilding;
     if (building == nullptr) {
@@ -240,20 +238,14 @@ int main(int argc, char** argv) {
         return 1;
     }
     // The hero stands at the shop, as the player does before Return.
-    auto toTheShop = [&] {
-        for (int i = 0; i < PLAY_FRAMES; i++) {
-            c->hero.setPosition(building->getPosition());
-            c->hero.setVelocity(Vector3D());
-            frame();
-        }
-    };
-    reopen("shop", SDLK_RETURN, toTheShop, c->inShop);
+    passed = reopen("shop", SDLK_RETURN, [&] { standAt(building->getPosition()); }, c->inShop) && passed;
 
     std::printf("heap in use with both screens closed: %ld kB\n", heapKilobytes());
-    reopenAfterAPurchase();
+    passed = reopenAfterAPurchase() && passed;
     c->setCurrentIsland(1);
     c->cutScenePlaying = false;
     play();
     std::printf("heap in use after an island switch: %ld kB\n", heapKilobytes());
-    return closeAtTheVolcano() ? 0 : 1;
+    passed = closeAtTheVolcano() && passed;
+    return passed ? 0 : 1;
 }

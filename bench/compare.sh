@@ -9,8 +9,9 @@
 # RUNS times each (default 2), FRAMES frames a row (default 100);
 # ISLANDS=2,9 limits both to those islands' rows (and leaves the switches
 # out). Both builds measure with this tree's bench/FrameBench.cpp and the
-# window start-up it includes, so the rows and the page faults match; where
-# they do not build against REV, REV's own are used and its faults read "-".
+# window start-up and fault count it includes, so the rows and the page
+# faults match; where they do not build against REV, REV's own are used and
+# its faults read "-".
 # For every row it prints the ratio now/REV of the median wall time and of
 # the main thread's time in each run, and the faults a frame of both, and
 # flags WORSE where either ratio is over 1.10 in every run. The busy
@@ -18,9 +19,13 @@
 # side is named and left out of both sums. Nothing else should run
 # meanwhile: builds and tests on the machine skew the figures.
 
+# The benchmarks print dot decimals in every locale; awk reads and prints
+# numbers the locale's way (mawk under de_DE reads "33.3" as 33), so it runs
+# in the C locale.
+
 # One line a row of a run: key, median wall ms, main thread ms, faults a frame.
 rows() {
-    awk '
+    LC_ALL=C awk '
     /^island +place/ { section = "table"; withFaults = /faults/; next }
     /^island +entry/ { section = "switch"; withFaults = /faults/; next }
     /^gate [0-9]+ of island/ {
@@ -54,7 +59,7 @@ report() {  # report DIR RUNS
         rows "$f" >"$f.rows"
         [ -s "$f.rows" ] || { echo "compare: no rows read from $f" >&2; return 1; }
     done
-    awk -v runs="$2" -F'\t' '
+    LC_ALL=C awk -v runs="$2" -F'\t' '
     FNR == 1 { n = split(FILENAME, p, "/"); split(p[n], q, "."); who = q[1]; run = q[2] }
     {
         key = $1
@@ -141,8 +146,9 @@ main() {
         git -C "$root" archive "$sha" | tar -x -C "$scratch/src"
         touch "$scratch/.unpacked"
     fi
-    # The benchmark and the window start-up it shares with the others.
-    shared="bench/FrameBench.cpp tests/support/GLWindow.h"
+    # The benchmark and the window start-up and fault count it shares with
+    # the others.
+    shared="bench/FrameBench.cpp bench/MinorFaults.h tests/support/GLWindow.h"
     for file in $shared; do
         mkdir -p "$scratch/src/$(dirname "$file")"
         cp "$root/$file" "$scratch/src/$file"
@@ -169,7 +175,8 @@ main() {
     run() {  # run NAME BUILD_FOLDER N
         echo "== run $3: $1 ($(date +%T))"
         bash "$root/scripts/headless-run.sh" -t 3600 -- "$2/bench_FrameBench" "$2/data" "$frames" ${mode:+"$mode"} >"$out/$1.$3" 2>"$out/$1.$3.err" ||
-            { echo "compare: the $1 run $3 failed: $(tail -3 "$out/$1.$3.err")" >&2; exit 1; }
+            { echo "compare: the $1 run $3 failed: $(tail -3 "$out/$1.$3.err")" >&2
+              echo "compare: the raw outputs of the runs so far, this one's too, are in $out" >&2; exit 1; }
     }
     for n in $(seq "$runs"); do
         # Each build goes first in every other run.

@@ -11,6 +11,7 @@ packages=(
     libfreetype-dev fonts-dejavu-core libsndfile1-dev
     clang libclang-rt-14-dev
     xvfb xauth xdotool x11-apps x11-utils imagemagick mesa-utils
+    locales  # the sources of the comma-decimal locale the comparison test makes
 )
 
 missing=()
