@@ -19,8 +19,8 @@
 //
 // Run it under a display, e.g. scripts/headless-run.sh. Exit status 1, with
 // a FAIL line, when a list outgrows its bound, the item account does not
-// balance (a line naming each item) or the resident memory still grows in
-// the later half of the run (see memoryGrowthFailure and peakKilobytes).
+// balance (a line naming each item) or the heap in use still grows in the
+// later half of the run (see HeapGrowth).
 
 #include <SDL.h>
 #include <sys/resource.h>
@@ -42,9 +42,11 @@
 #include "Object/Character/ForestSpirit/EnemyForestSpirit/EnemyForestSpirit.h"
 #include "Object/HoldableItem/HoldableItem.h"
 #include "Object/ProceduralTree/ProceduralTree.h"
+#include "Object/StaticObject/StaticObject.h"
 #include "Object/StaticObject/ShopStaticObject/ShopStaticObject.h"
 #include "OpenGL/OpenGL.h"
 #include "support/GLWindow.h"
+#include "support/HeapGrowth.h"
 #include "support/ItemAccount.h"
 #include "support/KeyTap.h"
 #include "support/PastTheOpening.h"
@@ -65,11 +67,8 @@ const size_t DROPPED_ITEM_BOUND = 300;
 // gold. The item account checks it instead.
 const int FAULTS_PRINTED = 20;
 
-// Memory after the tour may grow by what the random walk still brings into
-// sight for the first time and by the items each kill adds; a leak of even a
-// few kilobytes a frame exceeds this.
-const double GROWTH_KB_PER_MINUTE = 2048.0;
-const int SAMPLE_SECONDS = 10;
+// The heap is read every few frames for the least of each minute.
+const int HEAP_READ_FRAMES = 4;
 
 const int TOUR_TURN_FRAMES = 40;
 const double TOUR_SECONDS_PER_ISLAND = 3.5;
@@ -79,9 +78,7 @@ const SDLKey ISLAND_KEYS[ISLAND_COUNT] = {SDLK_0, SDLK_1, SDLK_2, SDLK_3, SDLK_4
 
 // The process's resident memory now and the most it has held so far, read
 // together from the kernel's one account of it (/proc/self/status: VmRSS and
-// VmHWM), so the peak is never below the resident figure beside it. An
-// island switch hands freed pages back, so the resident figure rises and
-// falls with play; what a leak drives up is its high-water mark.
+// VmHWM), so the peak is never below the resident figure beside it.
 struct Residency {
     long resident = 0, peak = 0;  // kB
 };
@@ -100,6 +97,23 @@ Residency residency() {
 }
 
 long peakKilobytes() { return residency().peak; }
+
+// What the allocator has handed out and not had back.
+size_t heapInUse() {
+    struct mallinfo2 heap = mallinfo2();
+    return heap.uordblks + heap.hblkhd;
+}
+
+// What the world's items hold of it: each item and its look. The inventory
+// has no bound, so this part grows with play by design.
+size_t itemsHeap(Controller* c) {
+    size_t bytes = 0;
+    for (HoldableItem* item : c->allHoldableItems) {
+        bytes += malloc_usable_size(item);
+        if (StaticObject* look = item->getStaticObject()) bytes += malloc_usable_size(look);
+    }
+    return bytes;
+}
 
 // The random player: it queues input, one frame at a time, into the
 // controller as the game's event loop would deliver it.
@@ -138,6 +152,9 @@ public:
             if (event.type == SDL_QUIT) quit = true;  // SIGTERM, e.g. the runner's time limit
         }
         frames++;
+        if (frames % HEAP_READ_FRAMES == 0) {
+            leastHeap = std::min(leastHeap, (double)heapInUse() - (double)itemsHeap(c));
+        }
         // Before a restart renews an island's spirits: a spirit destroyed
         // this frame must still be missing from its island.
         checkItems();
@@ -344,45 +361,13 @@ public:
     size_t mostMissiles = 0, mostParticles = 0, mostSpirits = 0;
     ItemAccount account;
     int itemFaults = 0;
+    double leastHeap = HUGE_VAL;  // in this minute, less the items (bytes)
 };
 
 size_t itemsOnTheGround(Controller* c) {
     size_t n = 0;
     for (Island* island : c->islands) n += island->islandHoldableItems.size();
     return n;
-}
-
-struct Sample {
-    double minutes;
-    long kilobytes;
-};
-
-// The minute from which memory growth counts: the later half of the run,
-// and never the first ten minutes. For some minutes after the tour random
-// play keeps meeting things for the first time (terrain cells made at their
-// first query, pictures bound at their first showing), and the resident
-// figure climbs in steps; a leak goes on to the end.
-double growthFrom(const std::vector<Sample>& samples) {
-    return samples.empty() ? 10.0 : std::max(10.0, samples.back().minutes / 2.0);
-}
-
-// The least-squares slope of the samples from growthFrom on, in kB a
-// minute. Needs a run of twenty minutes or more.
-bool memoryGrowthFailure(const std::vector<Sample>& samples, double& slope) {
-    double n = 0, sx = 0, sy = 0, sxx = 0, sxy = 0;
-    const double from = growthFrom(samples);
-    for (const Sample& s : samples) {
-        if (s.minutes < from) continue;
-        n++;
-        sx += s.minutes;
-        sy += (double)s.kilobytes;
-        sxx += s.minutes * s.minutes;
-        sxy += s.minutes * (double)s.kilobytes;
-    }
-    slope = 0;
-    if (n < 3 || sxx * n - sx * sx <= 0) return false;
-    slope = (n * sxy - sx * sy) / (n * sxx - sx * sx);
-    return samples.back().minutes >= 20.0 && slope > GROWTH_KB_PER_MINUTE;
 }
 
 }  // namespace
@@ -437,46 +422,43 @@ int main(int argc, char** argv) {
     std::printf("tour: %ld frames, resident %ld kB\n", player.frames, residency().resident);
     start = Clock::now();
 
-    std::vector<Sample> samples;
-    double nextSample = 0;
+    std::vector<HeapGrowth::Minute> heapMinutes;
     bool bounded = true;
     const size_t groundItemsAtStart = itemsOnTheGround(c);
     for (int minute = 1; minute <= minutes; ++minute) {
         while (elapsed() < minute * 60.0 && !player.quit) {
             player.randomAction();
-            if (elapsed() >= nextSample) {
-                samples.push_back({elapsed() / 60.0, peakKilobytes()});
-                nextSample += SAMPLE_SECONDS;
-            }
         }
         Residency memory = residency();
-        samples.push_back({elapsed() / 60.0, memory.peak});
+        heapMinutes.push_back({elapsed() / 60.0, player.frames, player.leastHeap});
         int islandsVisited = 0;
         for (bool v : player.visited) islandsVisited += v;
         struct mallinfo2 heap = mallinfo2();
         std::printf("minute %d: %ld frames, islands %d, missiles %zu (most %zu), particles %zu (most %zu), "
                     "spirits %zu (most %zu), items on the ground %zu, in the inventory %zu (%s), in the world %zu, "
-                    "game overs %d, heap %zu kB, resident %ld kB (peak %ld kB)\n",
+                    "game overs %d, heap %zu kB (least %.0f kB less the items' %zu kB), resident %ld kB (peak %ld kB)\n",
                     minute, player.frames, islandsVisited, c->missiles.size(), player.mostMissiles,
                     c->particles.size(), player.mostParticles, player.spiritCount(), player.mostSpirits,
                     itemsOnTheGround(c),
                     c->inventoryScreen.itemCollection.holdableItems.size(), player.account.tallyText().c_str(),
                     c->allHoldableItems.size(),
-                    player.gameOvers, (heap.uordblks + heap.hblkhd) / 1024, memory.resident, memory.peak);
+                    player.gameOvers, (heap.uordblks + heap.hblkhd) / 1024, player.leastHeap / 1024,
+                    itemsHeap(c) / 1024, memory.resident, memory.peak);
         if (player.mostMissiles > MISSILE_BOUND || player.mostParticles > PARTICLE_BOUND ||
             player.mostSpirits > SPIRIT_BOUND || itemsOnTheGround(c) > groundItemsAtStart + DROPPED_ITEM_BOUND) {
             bounded = false;
         }
         player.mostMissiles = player.mostParticles = player.mostSpirits = 0;
+        player.leastHeap = HUGE_VAL;
         if (player.quit) {
             std::printf("stopped by a quit event in minute %d\n", minute);
             break;
         }
     }
-    double slope = 0;
-    bool growing = memoryGrowthFailure(samples, slope);
-    const double from = growthFrom(samples);
-    std::printf("peak resident memory after minute %.0f: %+.0f kB a minute\n", from, slope);
+    const double slope = HeapGrowth::bytesPerFrame(heapMinutes), from = HeapGrowth::from(heapMinutes);
+    const bool growing = HeapGrowth::fails(heapMinutes);
+    std::printf("least heap in use a minute, less the items, after minute %.0f: %+.0f bytes a frame%s\n", from, slope,
+                HeapGrowth::judged(heapMinutes) ? "" : " (not judged: a run under 20 minutes)");
     std::printf("peak resident memory: %ld kB\n", peakKilobytes());
     if (!bounded) std::printf("FAIL: a list outgrew its bound\n");
     const bool memoryRead = peakKilobytes() > 0;
@@ -488,8 +470,8 @@ int main(int argc, char** argv) {
                 player.itemFaults == 0 ? "balanced" : "unbalanced");
     if (player.itemFaults > 0) std::printf("FAIL: %d faults in the item account\n", player.itemFaults);
     if (growing) {
-        std::printf("FAIL: peak resident memory grows by %.0f kB a minute after minute %.0f (allowed %.0f)\n", slope,
-                    from, GROWTH_KB_PER_MINUTE);
+        std::printf("FAIL: the heap in use grows by %.0f bytes a frame after minute %.0f (allowed %.0f)\n", slope, from,
+                    HeapGrowth::ALLOWED_BYTES_PER_FRAME);
     }
     // As the game ends: the window goes first, then the world.
     window.close();

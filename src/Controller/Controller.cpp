@@ -841,6 +841,7 @@ void Controller::createCutScenes() {
 }
 
 void Controller::setCurrentIsland(int islandIndex) {
+    const int left = currentIsland;
     currentIsland = islandIndex;
     hero.resetPosition();
     Island* island = islands[currentIsland];
@@ -876,6 +877,11 @@ void Controller::setCurrentIsland(int islandIndex) {
     inShop = false;
     nearShop = false;
     clearTransientObjects();
+    // Only the current island's terrain is ever asked for its triangles, and
+    // the portals that stood on the one left are gone with the missiles.
+    if (left != currentIsland && islands[left] != nullptr && islands[left]->getHeightMap() != nullptr) {
+        islands[left]->getHeightMap()->releaseCellTriangles();
+    }
     // What the last island left behind goes back to the system. Half what a
     // screen keeps: most islands' frames need less, and what the next island
     // leaves unused stays resident (a full 64 MiB raised the peak ~8 MiB).

@@ -175,6 +175,25 @@ TEST(HeightMap, SamplesStandOnTheIntegerHalfOfTheSide) {
     EXPECT_FALSE(map->allHeightsAreUndefined(0, 0));
 }
 
+// A cell's triangles are made at the first query; given back, they are made
+// again alike.
+TEST(HeightMap, ReleasedCellsAreMadeAgainWhenAskedFor) {
+    TempFolder folder;
+    std::vector<uint8_t> bytes(25, b(1));
+    bytes[6] = b(3);
+    auto map = buildMap(folder, 5, bytes);
+    EXPECT_EQ(map->cellsMade(), 0u);
+    std::vector<Vector3D> first = corners(map->getPolygonFromIndex(0, 0, true));
+    std::vector<Vector3D> second = corners(map->getPolygonFromIndex(0, 0, false));
+    map->getPolygonFromIndex(3, 2, true);
+    EXPECT_EQ(map->cellsMade(), 2u);
+    map->releaseCellTriangles();
+    EXPECT_EQ(map->cellsMade(), 0u);
+    EXPECT_TRUE(sameCorners(map->getPolygonFromIndex(0, 0, false), second));
+    EXPECT_TRUE(sameCorners(map->getPolygonFromIndex(0, 0, true), first));
+    EXPECT_EQ(map->cellsMade(), 1u);
+}
+
 // One cell P (0, 0), Q (0, 1), R (1, 1), S (1, 0) in sample coordinates.
 TEST(HeightMap, CellsSplitAlongTheDiagonalThatKeepsThreeEqualCornersTogether) {
     struct Case {

@@ -277,6 +277,20 @@ TEST_F(HeroFrameTest, MissilesFallSpinAndLeaveTheBoard) {
     }
 }
 
+// Only the current island's terrain is asked for triangles: the one left
+// gives back those it made, and staying keeps them.
+TEST_F(HeroFrameTest, AnIslandChangeGivesBackTheTrianglesOfTheTerrainLeft) {
+    HeightMap* left = c->getCurrentHeightMap();
+    ASSERT_NE(left->getPolygonFromIndex(2, 2, true), nullptr);
+    ASSERT_EQ(left->cellsMade(), 1u);
+    c->setCurrentIsland(1);
+    EXPECT_EQ(left->cellsMade(), 0u);
+    HeightMap* entered = c->getCurrentHeightMap();
+    ASSERT_NE(entered->getPolygonFromIndex(2, 2, true), nullptr);
+    c->setCurrentIsland(1);
+    EXPECT_EQ(entered->cellsMade(), 1u);
+}
+
 // Switching islands mid-throw deletes the listed missile; the hero must not
 // launch it afterwards.
 TEST_F(HeroFrameTest, AnIslandChangeMidThrowEmptiesTheHand) {

@@ -65,7 +65,9 @@ HeightMap::HeightMap(const char* path, int size, TexturesMeshes* texMesh, Textur
 
 }
 
-HeightMap::~HeightMap() {
+HeightMap::~HeightMap() { releaseCellTriangles(); }
+
+void HeightMap::releaseCellTriangles() {
     // The corners a cell's second triangle borrows from its first are freed
     // with the first.
     for (size_t k = 0; k + 1 < polygons.size(); k += 2) {
@@ -79,7 +81,14 @@ HeightMap::~HeightMap() {
             }
         }
     }
+    for (Polygon3D* polygon : polygons) {
+        delete polygon;
+    }
+    std::vector<Polygon3D*>().swap(polygons);
+    std::vector<bool>().swap(cellMade);
 }
+
+size_t HeightMap::cellsMade() const { return (size_t)std::count(cellMade.begin(), cellMade.end(), true); }
 
 float HeightMap::sample(int i, int j) { return heights[(size_t)i * size + j]; }
 

@@ -67,6 +67,12 @@ public:
     // Cell (i, j)'s first triangle, or its second when first is false; null
     // outside the grid or where the triangle has a missing corner.
     Polygon3D* getPolygonFromIndex(int i, int j, bool first);
+    // Frees the cell triangles made so far; a cell asked for again is made
+    // again. Made at the first query and kept, they would add up over hours
+    // of play to every cell the hero, the camera and the missiles ever met.
+    void releaseCellTriangles();
+    // The cells whose triangles are held now.
+    size_t cellsMade() const;
     // The terrain's geometry with no texture or material set up.
     void drawForShadow();
     void drawHeightMapShadow(Vector3D* light);
