@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "support/HeapGrowth.h"
+
+namespace {
+
+// A run of `minutes` minutes at `framesAMinute`, its least heap a minute at
+// `base` MiB plus `early` MiB spread over the first ten minutes, plus
+// `leak` bytes a frame, with `wobble` MiB up and down from minute to minute.
+std::vector<HeapGrowth::Minute> run(int minutes, long framesAMinute, double leak, double early = 0,
+                                    double wobble = 0) {
+    const double MiB = 1024.0 * 1024.0;
+    std::vector<HeapGrowth::Minute> out;
+    for (int m = 1; m <= minutes; m++) {
+        long frames = framesAMinute * m;
+        double bytes = 300 * MiB + early * MiB * (m < 10 ? m / 10.0 : 1.0) + leak * (double)frames +
+                       (m % 2 ? wobble : -wobble) * MiB;
+        out.push_back({(double)m, frames, bytes});
+    }
+    return out;
+}
+
+}  // namespace
+
+// A leak grows with the frames that run it: a loaded machine's fewer frames
+// must not hide it, nor a quiet one's many frames turn first sights into one.
+TEST(HeapGrowth, FailsALeakOfHalfAKilobyteAFrameOrMoreAtAnyFrameRate) {
+    const struct {
+        const char* name;
+        int minutes;
+        long framesAMinute;
+        double leak, early, wobble;
+        bool fails;
+    } cases[] = {
+        {"1 KiB a frame, quiet machine", 20, 4000, 1024, 0, 0, true},
+        {"1 KiB a frame, two soaks and a build", 20, 1200, 1024, 0, 0, true},
+        {"1 KiB a frame in 30 minutes", 30, 3000, 1024, 40, 2, true},
+        {"600 bytes a frame among wobbles", 20, 3000, 600, 0, 1, true},
+        {"no leak, steady", 20, 3000, 0, 0, 0, false},
+        {"no leak, 80 MiB of first sights in the first ten minutes", 20, 1200, 0, 80, 0, false},
+        {"no leak, the least of each minute 3 MiB up and down", 20, 1200, 0, 0, 3, false},
+        {"100 bytes a frame: within what is allowed", 30, 4000, 100, 0, 0, false},
+        {"1 KiB a frame, but a run under twenty minutes", 19, 3000, 1024, 0, 0, false},
+    };
+    for (const auto& c : cases) {
+        std::vector<HeapGrowth::Minute> minutes = run(c.minutes, c.framesAMinute, c.leak, c.early, c.wobble);
+        EXPECT_EQ(c.fails, HeapGrowth::fails(minutes)) << c.name << ": " << HeapGrowth::bytesPerFrame(minutes)
+                                                       << " bytes a frame";
+    }
+}
+
+TEST(HeapGrowth, JudgesTheLaterHalfNeverBeforeMinuteTen) {
+    EXPECT_EQ(10.0, HeapGrowth::from(run(12, 100, 0)));
+    EXPECT_EQ(15.0, HeapGrowth::from(run(30, 100, 0)));
+    // Growth that stops before the later half is not counted; growth in it is.
+    std::vector<HeapGrowth::Minute> minutes = run(30, 1000, 0);
+    for (HeapGrowth::Minute& m : minutes) m.bytes += 2048.0 * (double)std::min(m.frames, 14000L);
+    EXPECT_NEAR(0.0, HeapGrowth::bytesPerFrame(minutes), 1e-6);
+    EXPECT_FALSE(HeapGrowth::fails(minutes));
+    for (HeapGrowth::Minute& m : minutes) m.bytes += m.minute >= 15 ? 1024.0 * (double)(m.frames - 15000) : 0.0;
+    EXPECT_NEAR(1024.0, HeapGrowth::bytesPerFrame(minutes), 1e-6);
+    EXPECT_TRUE(HeapGrowth::fails(minutes));
+}
