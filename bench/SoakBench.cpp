@@ -421,6 +421,7 @@ int main(int argc, char** argv) {
     // the trees could otherwise fill the whole of a short run.
     std::printf("tour: %ld frames, resident %ld kB\n", player.frames, residency().resident);
     start = Clock::now();
+    player.leastHeap = HUGE_VAL;
 
     std::vector<HeapGrowth::Minute> heapMinutes;
     bool bounded = true;
