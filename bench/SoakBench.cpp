@@ -434,7 +434,6 @@ int main(int argc, char** argv) {
         heapMinutes.push_back({elapsed() / 60.0, player.frames, player.leastHeap});
         int islandsVisited = 0;
         for (bool v : player.visited) islandsVisited += v;
-        struct mallinfo2 heap = mallinfo2();
         std::printf("minute %d: %ld frames, islands %d, missiles %zu (most %zu), particles %zu (most %zu), "
                     "spirits %zu (most %zu), items on the ground %zu, in the inventory %zu (%s), in the world %zu, "
                     "game overs %d, heap %zu kB (least %.0f kB less the items' %zu kB), resident %ld kB (peak %ld kB)\n",
@@ -443,7 +442,7 @@ int main(int argc, char** argv) {
                     itemsOnTheGround(c),
                     c->inventoryScreen.itemCollection.holdableItems.size(), player.account.tallyText().c_str(),
                     c->allHoldableItems.size(),
-                    player.gameOvers, (heap.uordblks + heap.hblkhd) / 1024, player.leastHeap / 1024,
+                    player.gameOvers, heapInUse() / 1024, player.leastHeap / 1024,
                     itemsHeap(c) / 1024, memory.resident, memory.peak);
         if (player.mostMissiles > MISSILE_BOUND || player.mostParticles > PARTICLE_BOUND ||
             player.mostSpirits > SPIRIT_BOUND || itemsOnTheGround(c) > groundItemsAtStart + DROPPED_ITEM_BOUND) {
