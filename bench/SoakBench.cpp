@@ -39,6 +39,7 @@
 #include "Controller/Controller.h"
 #include "Island/Island.h"
 #include "Nature/Nature.h"
+#include "Object/HeightMap/HeightMap.h"
 #include "Object/Character/ForestSpirit/EnemyForestSpirit/EnemyForestSpirit.h"
 #include "Object/HoldableItem/HoldableItem.h"
 #include "Object/ProceduralTree/ProceduralTree.h"
@@ -153,8 +154,17 @@ public:
         }
         frames++;
         if (frames % HEAP_READ_FRAMES == 0) {
-            leastHeap = std::min(leastHeap, (double)heapInUse() - (double)itemsHeap(c));
+            const double heap = (double)heapInUse() - (double)itemsHeap(c);
+            if (heap < leastHeap) {
+                // Where the least was read: a minute spent on a large island
+                // holds the cells of its terrain walked so far.
+                leastHeap = heap;
+                leastIsland = c->currentIsland;
+                leastCells = c->islands[c->currentIsland]->getHeightMap()->cellsMade();
+                leastParticles = c->particles.size();
+            }
         }
+        minuteIslandFrames[c->currentIsland]++;
         // Before a restart renews an island's spirits: a spirit destroyed
         // this frame must still be missing from its island.
         checkItems();
@@ -362,6 +372,9 @@ public:
     ItemAccount account;
     int itemFaults = 0;
     double leastHeap = HUGE_VAL;  // in this minute, less the items (bytes)
+    int leastIsland = 0;
+    size_t leastCells = 0, leastParticles = 0;
+    long minuteIslandFrames[ISLAND_COUNT] = {};  // the frames of this minute on each island
 };
 
 size_t itemsOnTheGround(Controller* c) {
@@ -436,20 +449,25 @@ int main(int argc, char** argv) {
         for (bool v : player.visited) islandsVisited += v;
         std::printf("minute %d: %ld frames, islands %d, missiles %zu (most %zu), particles %zu (most %zu), "
                     "spirits %zu (most %zu), items on the ground %zu, in the inventory %zu (%s), in the world %zu, "
-                    "game overs %d, heap %zu kB (least %.0f kB less the items' %zu kB), resident %ld kB (peak %ld kB)\n",
+                    "game overs %d, heap %zu kB (least %.0f kB less the items' %zu kB, on island %d with %zu terrain "
+                    "cells made and %zu particles; most frames on island %d), resident %ld kB (peak %ld kB)\n",
                     minute, player.frames, islandsVisited, c->missiles.size(), player.mostMissiles,
                     c->particles.size(), player.mostParticles, player.spiritCount(), player.mostSpirits,
                     itemsOnTheGround(c),
                     c->inventoryScreen.itemCollection.holdableItems.size(), player.account.tallyText().c_str(),
                     c->allHoldableItems.size(),
-                    player.gameOvers, heapInUse() / 1024, player.leastHeap / 1024,
-                    itemsHeap(c) / 1024, memory.resident, memory.peak);
+                    player.gameOvers, heapInUse() / 1024, player.leastHeap / 1024, itemsHeap(c) / 1024,
+                    player.leastIsland, player.leastCells, player.leastParticles,
+                    (int)(std::max_element(player.minuteIslandFrames, player.minuteIslandFrames + ISLAND_COUNT) -
+                          player.minuteIslandFrames),
+                    memory.resident, memory.peak);
         if (player.mostMissiles > MISSILE_BOUND || player.mostParticles > PARTICLE_BOUND ||
             player.mostSpirits > SPIRIT_BOUND || itemsOnTheGround(c) > groundItemsAtStart + DROPPED_ITEM_BOUND) {
             bounded = false;
         }
         player.mostMissiles = player.mostParticles = player.mostSpirits = 0;
         player.leastHeap = HUGE_VAL;
+        std::fill(player.minuteIslandFrames, player.minuteIslandFrames + ISLAND_COUNT, 0L);
         if (player.quit) {
             std::printf("stopped by a quit event in minute %d\n", minute);
             break;

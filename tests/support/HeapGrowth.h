@@ -11,6 +11,14 @@
 // of a minute rises only with what stays. Growth is judged a frame, not a
 // minute, so that a loaded machine running fewer frames does not hide a
 // leak: a leak grows with the frames that run it.
+//
+// A stretch of heavy play can hold the heap up for a whole minute or more
+// (a large island explored cell by cell holds its terrain's triangles until
+// it is left). A slope fitted through every minute follows such a minute
+// wherever it falls, most of all at the end. So the judged minutes are cut
+// in thirds, and the least of the first third is set against the least of
+// the last: a leak raises every minute after the first, and both leasts with
+// it, while a heavy stretch shorter than a third raises neither.
 class HeapGrowth {
 public:
     struct Minute {
@@ -19,7 +27,8 @@ public:
         double bytes;   // the least heap in use in it, less the items'
     };
 
-    // A leak of 1 KiB a frame fails, and one of half that.
+    // Half a kilobyte a frame or more fails; a leak of 1 KiB a frame fails
+    // through the minute-to-minute noise of a few MiB.
     static constexpr double ALLOWED_BYTES_PER_FRAME = 512.0;
     // Runs shorter than this are not judged: the first minutes still meet
     // things for the first time (pictures at their first showing, the
@@ -31,23 +40,27 @@ public:
         return minutes.empty() ? 10.0 : std::max(10.0, minutes.back().minute / 2.0);
     }
 
-    // The least-squares slope, in bytes a frame, of the minutes from
-    // from() on; 0 with fewer than three of them.
+    // The least heap of the last third of the minutes from from() on, less
+    // the least of the first third, over the frames between the starts of
+    // the two thirds: a leak's least in a minute is at its first frame. In
+    // bytes a frame; 0 with fewer than three minutes to judge.
     static double bytesPerFrame(const std::vector<Minute>& minutes) {
-        double n = 0, sx = 0, sy = 0, sxx = 0, sxy = 0;
         const double start = from(minutes);
-        for (const Minute& m : minutes) {
-            if (m.minute < start) continue;
-            const double x = (double)m.frames;
-            n++;
-            sx += x;
-            sy += m.bytes;
-            sxx += x * x;
-            sxy += x * m.bytes;
-        }
-        const double spread = n * sxx - sx * sx;
-        if (n < 3 || spread <= 0) return 0.0;
-        return (n * sxy - sx * sy) / spread;
+        size_t first = 0;
+        while (first < minutes.size() && minutes[first].minute < start) first++;
+        const size_t n = minutes.size() - first;
+        if (n < 3) return 0.0;
+        const size_t third = (n + 2) / 3;
+        const size_t last = minutes.size() - third;
+        auto least = [&](size_t from, size_t to) {
+            double bytes = minutes[from].bytes;
+            for (size_t i = from; i < to; i++) bytes = std::min(bytes, minutes[i].bytes);
+            return bytes;
+        };
+        auto startFrames = [&](size_t i) { return i == 0 ? 0L : minutes[i - 1].frames; };
+        const long frames = startFrames(last) - startFrames(first);
+        if (frames <= 0) return 0.0;
+        return (least(last, minutes.size()) - least(first, first + third)) / (double)frames;
     }
 
     static bool judged(const std::vector<Minute>& minutes) {
@@ -55,7 +68,7 @@ public:
     }
 
     static bool fails(const std::vector<Minute>& minutes) {
-        return judged(minutes) && bytesPerFrame(minutes) > ALLOWED_BYTES_PER_FRAME;
+        return judged(minutes) && bytesPerFrame(minutes) >= ALLOWED_BYTES_PER_FRAME;
     }
 };
 
