@@ -10,8 +10,8 @@
 //
 // Once a minute it prints the frames run, the missile, particle and spirit
 // counts (now and most during the minute), the items (on the ground of all
-// islands, in the inventory with its account, in the world list) and the
-// resident memory. After every frame it accounts for every holdable item
+// islands, in the inventory with its account, in the world list), the
+// least heap in use with where it was read, and the resident memory. After every frame it accounts for every holdable item
 // (see ItemAccount): held in one place, owned once, moved and freed only
 // the ways the game moves and frees them, and each new one with its cause.
 //
@@ -475,8 +475,9 @@ int main(int argc, char** argv) {
     }
     const double slope = HeapGrowth::bytesPerFrame(heapMinutes), from = HeapGrowth::from(heapMinutes);
     const bool growing = HeapGrowth::fails(heapMinutes);
-    std::printf("least heap in use a minute, less the items, after minute %.0f: %+.0f bytes a frame%s\n", from, slope,
-                HeapGrowth::judged(heapMinutes) ? "" : " (not judged: a run under 20 minutes)");
+    std::printf("least heap in use a minute, less the items, from minute %.0f, its last third's least against its "
+                "first's: %+.0f bytes a frame%s\n",
+                from, slope, HeapGrowth::judged(heapMinutes) ? "" : " (not judged: a run under 20 minutes)");
     std::printf("peak resident memory: %ld kB\n", peakKilobytes());
     if (!bounded) std::printf("FAIL: a list outgrew its bound\n");
     const bool memoryRead = peakKilobytes() > 0;
@@ -488,8 +489,8 @@ int main(int argc, char** argv) {
                 player.itemFaults == 0 ? "balanced" : "unbalanced");
     if (player.itemFaults > 0) std::printf("FAIL: %d faults in the item account\n", player.itemFaults);
     if (growing) {
-        std::printf("FAIL: the heap in use grows by %.0f bytes a frame after minute %.0f (allowed %.0f)\n", slope, from,
-                    HeapGrowth::ALLOWED_BYTES_PER_FRAME);
+        std::printf("FAIL: the heap in use grows by %.0f bytes a frame from minute %.0f (allowed under %.0f)\n", slope,
+                    from, HeapGrowth::ALLOWED_BYTES_PER_FRAME);
     }
     // As the game ends: the window goes first, then the world.
     window.close();
