@@ -165,6 +165,7 @@ public:
             }
         }
         minuteIslandFrames[c->currentIsland]++;
+        if (c->inShop || c->inventoryOpen) minuteScreenFrames++;
         // Before a restart renews an island's spirits: a spirit destroyed
         // this frame must still be missing from its island.
         checkItems();
@@ -360,6 +361,13 @@ public:
         else if (what < 91) freeView();
         else if (what < 96) toggle();
         else tap(SDLK_RETURN);  // pick up whatever is near
+        // Return near a shop, to pick up or to answer a quest, walks in, and
+        // most actions do nothing there: a player who did not mean to goes
+        // out again, or stays in for minutes.
+        if (c->inShop) {
+            run(roll(1, 20));
+            tap(SDLK_ESCAPE);
+        }
     }
 
     Controller* c;
@@ -375,6 +383,7 @@ public:
     int leastIsland = 0;
     size_t leastCells = 0, leastParticles = 0;
     long minuteIslandFrames[ISLAND_COUNT] = {};  // the frames of this minute on each island
+    long minuteScreenFrames = 0;                 // and in a shop or the inventory
 };
 
 size_t itemsOnTheGround(Controller* c) {
@@ -450,7 +459,8 @@ int main(int argc, char** argv) {
         std::printf("minute %d: %ld frames, islands %d, missiles %zu (most %zu), particles %zu (most %zu), "
                     "spirits %zu (most %zu), items on the ground %zu, in the inventory %zu (%s), in the world %zu, "
                     "game overs %d, heap %zu kB (least %.0f kB less the items' %zu kB, on island %d with %zu terrain "
-                    "cells made and %zu particles; most frames on island %d), resident %ld kB (peak %ld kB)\n",
+                    "cells made and %zu particles; most frames on island %d, %ld in a shop or the inventory), resident %ld kB "
+                    "(peak %ld kB)\n",
                     minute, player.frames, islandsVisited, c->missiles.size(), player.mostMissiles,
                     c->particles.size(), player.mostParticles, player.spiritCount(), player.mostSpirits,
                     itemsOnTheGround(c),
@@ -460,6 +470,7 @@ int main(int argc, char** argv) {
                     player.leastIsland, player.leastCells, player.leastParticles,
                     (int)(std::max_element(player.minuteIslandFrames, player.minuteIslandFrames + ISLAND_COUNT) -
                           player.minuteIslandFrames),
+                    player.minuteScreenFrames,
                     memory.resident, memory.peak);
         if (player.mostMissiles > MISSILE_BOUND || player.mostParticles > PARTICLE_BOUND ||
             player.mostSpirits > SPIRIT_BOUND || itemsOnTheGround(c) > groundItemsAtStart + DROPPED_ITEM_BOUND) {
@@ -468,6 +479,7 @@ int main(int argc, char** argv) {
         player.mostMissiles = player.mostParticles = player.mostSpirits = 0;
         player.leastHeap = HUGE_VAL;
         std::fill(player.minuteIslandFrames, player.minuteIslandFrames + ISLAND_COUNT, 0L);
+        player.minuteScreenFrames = 0;
         if (player.quit) {
             std::printf("stopped by a quit event in minute %d\n", minute);
             break;
