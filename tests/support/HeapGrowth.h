@@ -2,6 +2,7 @@
 #define TESTS_SUPPORT_HEAPGROWTH_H
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 // The soak's memory verdict. Each minute gives one figure: the least heap in
@@ -35,9 +36,10 @@ public:
     // renderer's code for each new combination of drawing states).
     static constexpr double JUDGED_FROM_RUN_MINUTES = 20.0;
 
-    // The later half of the run, never before minute 10.
+    // The later half of the run, never before minute 10, in whole minutes:
+    // a minute ends with the action that crosses it, a little late.
     static double from(const std::vector<Minute>& minutes) {
-        return minutes.empty() ? 10.0 : std::max(10.0, minutes.back().minute / 2.0);
+        return minutes.empty() ? 10.0 : std::max(10.0, std::floor(minutes.back().minute) / 2.0);
     }
 
     // The least heap of the last third of the minutes from from() on, less
@@ -47,7 +49,7 @@ public:
     static double bytesPerFrame(const std::vector<Minute>& minutes) {
         const double start = from(minutes);
         size_t first = 0;
-        while (first < minutes.size() && minutes[first].minute < start) first++;
+        while (first < minutes.size() && std::floor(minutes[first].minute) < start) first++;
         const size_t n = minutes.size() - first;
         if (n < 3) return 0.0;
         const size_t third = (n + 2) / 3;

@@ -104,6 +104,16 @@ TEST(HeapGrowth, AHeavyMinuteOrTwoNeitherFailASoundGameNorHideALeak) {
 TEST(HeapGrowth, JudgesTheLaterHalfNeverBeforeMinuteTen) {
     EXPECT_EQ(10.0, HeapGrowth::from(run(12, 100, 0)));
     EXPECT_EQ(15.0, HeapGrowth::from(run(30, 100, 0)));
+    // Minutes end a little late, the last later than the tenth: the tenth
+    // is judged all the same.
+    std::vector<HeapGrowth::Minute> late = run(20, 1000, 0);
+    for (HeapGrowth::Minute& m : late) m.minute += m.minute / 1000.0;
+    EXPECT_EQ(10.0, HeapGrowth::from(late));
+    late[9].bytes += 4 * MiB;
+    late[10].bytes += 4 * MiB;
+    late[11].bytes += 4 * MiB;
+    late[12].bytes += 4 * MiB;
+    EXPECT_LT(HeapGrowth::bytesPerFrame(late), 0.0) << "the tenth minute was left out";
     // Growth that stops before the later half is not counted; growth in it is.
     std::vector<HeapGrowth::Minute> minutes = run(30, 1000, 0);
     for (HeapGrowth::Minute& m : minutes) m.bytes += 2048.0 * (double)std::min(m.frames - 1000, 14000L);
