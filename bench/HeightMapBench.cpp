@@ -13,12 +13,12 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "Object/HeightMap/HeightMap.h"
+#include "ResidentMemory.h"
 
 namespace {
 
@@ -74,15 +74,6 @@ double msSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-long peakResidentKb() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.compare(0, 6, "VmHWM:") == 0) return std::atol(line.c_str() + 6);
-    }
-    return -1;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -125,7 +116,7 @@ int main(int argc, char** argv) {
         total += ms;
         std::printf("  %-34s side %3d: %8.1f ms\n", islands[i].path, islands[i].side, ms);
     }
-    std::printf("  all thirteen: %.1f ms, peak resident memory %.0f MB\n", total, peakResidentKb() / 1024.0);
+    std::printf("  all thirteen: %.1f ms, peak resident memory %.0f MB\n", total, peakKilobytes() / 1024.0);
 
     auto start = std::chrono::steady_clock::now();
     all.clear();

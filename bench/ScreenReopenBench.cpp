@@ -13,7 +13,6 @@
 //
 //     bash scripts/headless-run.sh -- build/bench_ScreenReopenBench build/data
 #include <SDL.h>
-#include <malloc.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -21,6 +20,7 @@
 #include <functional>
 
 #include "Controller/Controller.h"
+#include "HeapInUse.h"
 #include "Inventory/Shop.h"
 #include "Island/Island.h"
 #include "MinorFaults.h"
@@ -162,12 +162,6 @@ bool reopenAfterAPurchase() {
     return true;
 }
 
-// What the heap holds, the renderer's textures included.
-long heapKilobytes() {
-    struct mallinfo2 heap = mallinfo2();
-    return (long)((heap.uordblks + heap.hblkhd) / 1024);
-}
-
 // The hero on the lava island, 30 units south of its volcano and looking
 // at it; three closings of the inventory there. False when it could not
 // stand there or open the inventory.
@@ -228,7 +222,8 @@ int main(int argc, char** argv) {
     c->init();
     goPastTheOpening(c);
     play();
-    std::printf("heap in use before the first opening: %ld kB\n", heapKilobytes());
+    // The renderer's textures are in it.
+    std::printf("heap in use before the first opening: %zu kB\n", heapInUse() / 1024);
 
     bool passed = reopen("inventory", SDLK_i, play, c->inventoryOpen);
 
@@ -240,12 +235,12 @@ int main(int argc, char** argv) {
     // The hero stands at the shop, as the player does before Return.
     passed = reopen("shop", SDLK_RETURN, [&] { standAt(building->getPosition()); }, c->inShop) && passed;
 
-    std::printf("heap in use with both screens closed: %ld kB\n", heapKilobytes());
+    std::printf("heap in use with both screens closed: %zu kB\n", heapInUse() / 1024);
     passed = reopenAfterAPurchase() && passed;
     c->setCurrentIsland(1);
     c->cutScenePlaying = false;
     play();
-    std::printf("heap in use after an island switch: %ld kB\n", heapKilobytes());
+    std::printf("heap in use after an island switch: %zu kB\n", heapInUse() / 1024);
     passed = closeAtTheVolcano() && passed;
     return passed ? 0 : 1;
 }

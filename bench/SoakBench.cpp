@@ -37,6 +37,7 @@
 #include <vector>
 
 #include "Controller/Controller.h"
+#include "HeapInUse.h"
 #include "Island/Island.h"
 #include "Nature/Nature.h"
 #include "Object/HeightMap/HeightMap.h"
@@ -46,6 +47,7 @@
 #include "Object/StaticObject/StaticObject.h"
 #include "Object/StaticObject/ShopStaticObject/ShopStaticObject.h"
 #include "OpenGL/OpenGL.h"
+#include "ResidentMemory.h"
 #include "support/GLWindow.h"
 #include "support/HeapGrowth.h"
 #include "support/ItemAccount.h"
@@ -77,36 +79,8 @@ const int TOUR_TURN = 160;  // a thousandth of a radian a frame
 const SDLKey ISLAND_KEYS[ISLAND_COUNT] = {SDLK_0, SDLK_1, SDLK_2, SDLK_3, SDLK_4,  SDLK_5, SDLK_6,
                                           SDLK_7, SDLK_8, SDLK_9, SDLK_F1, SDLK_F2, SDLK_F3};
 
-// The process's resident memory now and the most it has held so far, read
-// together from the kernel's one account of it (/proc/self/status: VmRSS and
-// VmHWM), so the peak is never below the resident figure beside it.
-struct Residency {
-    long resident = 0, peak = 0;  // kB
-};
-
-Residency residency() {
-    Residency r;
-    FILE* status = std::fopen("/proc/self/status", "r");
-    if (!status) return r;
-    char line[256];
-    while (std::fgets(line, sizeof line, status)) {
-        std::sscanf(line, "VmRSS: %ld kB", &r.resident);
-        std::sscanf(line, "VmHWM: %ld kB", &r.peak);
-    }
-    std::fclose(status);
-    return r;
-}
-
-long peakKilobytes() { return residency().peak; }
-
-// What the allocator has handed out and not had back.
-size_t heapInUse() {
-    struct mallinfo2 heap = mallinfo2();
-    return heap.uordblks + heap.hblkhd;
-}
-
-// What the world's items hold of it: each item and its look. The inventory
-// has no bound, so this part grows with play by design.
+// What the world's items hold of the heap in use: each item and its look.
+// The inventory has no bound, so this part grows with play by design.
 size_t itemsHeap(Controller* c) {
     size_t bytes = 0;
     for (HoldableItem* item : c->allHoldableItems) {

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "Controller/Controller.h"
+#include "ResidentMemory.h"
 #include "support/GLWindow.h"
 
 namespace {
@@ -28,15 +29,6 @@ double millisecondsSinceProcessStart() {
     double uptime = 0;
     uptimeFile >> uptime;
     return (uptime - startSeconds) * 1000.0;
-}
-
-std::string statusLine(const char* key) {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind(key, 0) == 0) return line;
-    }
-    return std::string(key) + " unknown";
 }
 
 }  // namespace
@@ -67,6 +59,7 @@ int main(int argc, char** argv) {
     printf("window, state, audio:       %8.1f ms\n", ms(built, ready));
     printf("first frame:                %8.1f ms\n", ms(ready, firstFrame));
     printf("process start to 1st frame: %8.1f ms\n", processAge + ms(begin, firstFrame));
-    printf("peak memory %s\n", statusLine("VmHWM").c_str());
+    // As the kernel's own line reads.
+    printf("peak memory VmHWM:\t%8ld kB\n", peakKilobytes());
     return 0;
 }

@@ -1,6 +1,5 @@
 #include "Controller/HeapTop.h"
 
-#include <algorithm>
 #include <cstdlib>
 #include <iostream>
 
@@ -45,25 +44,19 @@ void HeapTop::giveBackFreedPages(size_t keptFree) {
     // of their size hold `keptFree` of the free memory through the trim;
     // the next frames take the same places again. The software renderer
     // draws from blocks of 64 KiB, taken and freed on the game's thread
-    // (its drawing threads take none), so they sit in the main arena,
-    // where these are held when called there; the trim gives back the
-    // other arenas whole, and they hold next to nothing.
+    // (its drawing threads take none), so they sit in the main arena, where
+    // the game's thread holds these.
     const size_t WORKING_BLOCK = 64 * 1024;
-    // Only what is free: a block from beyond it would grow the heap, and
-    // the trim could not give that back under the held blocks. Each block
-    // takes its header too, and the top keeps a least chunk.
-    const size_t header = 2 * sizeof(size_t), leastChunk = 4 * sizeof(size_t);
-    size_t freeBytes = mallinfo2().fordblks;
-    size_t wanted = std::min(keptFree / WORKING_BLOCK,
-                             freeBytes > leastChunk ? (freeBytes - leastChunk) / (WORKING_BLOCK + header) : 0);
-    // Free pieces smaller than a block, and other arenas' free memory,
-    // count there too: a block that still moved the main arena's end, the
-    // program break, goes straight back.
+    // Only free memory is held: a block that moved the main arena's end,
+    // the program break, came from beyond it and goes straight back, since
+    // the trim could not give it back under the held blocks. That also
+    // stops the holding where the free memory lies in pieces too small for
+    // a block; no count of the free memory is needed besides.
     void* end = sbrk(0);
     // Each held block keeps the one before it: a list of its own would need
     // memory, from the top when nothing else is free.
     void* held = nullptr;
-    for (size_t count = 0; count < wanted; count++) {
+    for (size_t count = 0; count < keptFree / WORKING_BLOCK; count++) {
         void* block = std::malloc(WORKING_BLOCK);
         if (block == nullptr) break;
         if (sbrk(0) != end) {

@@ -39,7 +39,8 @@ public:
     static bool hold(size_t trimLine = TRIM_LINE, size_t mmapLine = MMAP_LINE);
     // Hands what the allocator keeps free, holes included, back to the
     // system, all but about `keptFree` of it, or of what is free where
-    // less is: the heap never grows for it.
+    // less is: the heap never grows for it. Called on the game's thread,
+    // the process's first, whose heap the program break ends.
     static void giveBackFreedPages(size_t keptFree = KEPT_FREE);
 };
 

@@ -122,13 +122,13 @@ TEST_F(HeapTopInAFreshProcess, TheLinesKeepTheTopAndTheBigBlocksOrNeitherWhenRef
 
 static const size_t HOLE = 64 * 1024;
 
-// `total` freed in blocks of 64 KiB between blocks still in use, as the
+// `total` freed in blocks of `size` between blocks still in use, as the
 // renderer's are: where the holes were.
-static std::vector<void*> holes(size_t total) {
+static std::vector<void*> holes(size_t total, size_t size = HOLE) {
     std::vector<void*> blocks;
-    blocks.reserve(total / HOLE);
-    for (size_t taken = 0; taken < total; taken += HOLE) {
-        blocks.push_back(block(HOLE));
+    blocks.reserve(total / size);
+    for (size_t taken = 0; taken < total; taken += size) {
+        blocks.push_back(block(size));
         block(64);  // in use between the holes till the process ends
     }
     for (void* b : blocks) std::free(b);
@@ -210,16 +210,18 @@ static void takeEveryFreePiece() {
     malloc_trim(0);
 }
 
-// Fewer free pages than are kept: the blocks held must not come from
-// beyond the heap's end, which would stay resident and in the heap.
+// Fewer free pages than are kept, or free memory in pieces too small for
+// a held block: the blocks held must not come from beyond the heap's end,
+// which would stay resident and in the heap.
 TEST_F(HeapTopInAFreshProcess, GivingPagesBackNeverGrowsTheHeap) {
     const struct {
         const char* name;
-        size_t holes, keptFree;
+        size_t holes, holeSize, keptFree;
     } cases[] = {
-        {"nothing free, a screen closed", 0, HeapTop::KEPT_FREE},
-        {"nothing free, an island entered", 0, HeapTop::KEPT_FREE / 2},
-        {"holes of a quarter what is kept", HeapTop::KEPT_FREE / 4, HeapTop::KEPT_FREE},
+        {"nothing free, a screen closed", 0, HOLE, HeapTop::KEPT_FREE},
+        {"nothing free, an island entered", 0, HOLE, HeapTop::KEPT_FREE / 2},
+        {"holes of a quarter what is kept", HeapTop::KEPT_FREE / 4, HOLE, HeapTop::KEPT_FREE},
+        {"8 MiB free in pieces of 1,000 bytes", 8 * 1024 * 1024, 1000, HeapTop::KEPT_FREE},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -227,7 +229,7 @@ TEST_F(HeapTopInAFreshProcess, GivingPagesBackNeverGrowsTheHeap) {
             {
                 HeapTop::hold();
                 takeEveryFreePiece();
-                holes(c.holes);
+                holes(c.holes, c.holeSize);
                 size_t heapBefore = mallinfo2().arena / 1024;
                 size_t residentBefore = residentKiB();
                 HeapTop::giveBackFreedPages(c.keptFree);
