@@ -260,7 +260,9 @@ TEST(HeightMap, EveryCellIsMadeAgainAlikeAfterReleases) {
             EXPECT_EQ(shared, 2) << "cell " << k / 2;
             for (Vertex* v : a) {
                 for (Vertex* w : c) {
-                    if (v != w) EXPECT_NE(v->textureCoord, w->textureCoord) << "cell " << k / 2;
+                    if (v != w) {
+                        EXPECT_NE(v->textureCoord, w->textureCoord) << "cell " << k / 2;
+                    }
                 }
             }
         }
