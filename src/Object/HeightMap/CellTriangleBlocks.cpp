@@ -5,10 +5,7 @@ CellTriangleBlocks::Corner::Corner(const Vector3D& position, const Vector3D& nor
     vertex.textureCoord = &this->textureCoord;
 }
 
-CellTriangleBlocks::~CellTriangleBlocks() {
-    triangles.giveBack();
-    corners.giveBack();
-}
+CellTriangleBlocks::~CellTriangleBlocks() { clear(); }
 
 Polygon3D* CellTriangleBlocks::makeTriangle(Object* parent) { return new (triangles.room()) Polygon3D(parent); }
 

@@ -12,15 +12,14 @@
 class Object;
 
 // Where a height map's cell triangles and their corners live: end to end in
-// large blocks that are given back whole. A large island asks for a quarter
-// of a million triangles with twice as many corners; made one by one, each
-// triangle, corner and texture coordinate was a heap allocation of its own,
-// and giving them all back when the hero left the island took one frame
-// tens of milliseconds.
+// large blocks that are given back whole. The largest island holds a
+// quarter of a million triangles with twice as many corners; with a heap
+// allocation for each triangle, corner and texture coordinate, leaving the
+// island would free a million and a half objects in one frame.
 class CellTriangleBlocks {
 public:
     CellTriangleBlocks() = default;
-    // Gives the blocks back; clear() must have ended the triangles first.
+    // The triangles' owner must have dropped its pointers to them.
     ~CellTriangleBlocks();
 
     // A triangle with no corners yet; its corners must come from

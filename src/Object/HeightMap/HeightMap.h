@@ -32,8 +32,8 @@ const float UNDEFINED_HEIGHT = -50.0f;
 // collision queries need, are made at the first query of that cell: the
 // thirteen islands hold well over a million triangles, most of them never
 // asked for. They and their corners are laid in large blocks, so that
-// giving back a whole island's frees a few hundred blocks rather than a
-// million objects.
+// giving back a whole island's frees a few hundred blocks and each
+// triangle's vertex list, not every corner and texture coordinate.
 class HeightMap : public Object {
 public:
     // The file is read at once. A missing file, one that is not an 8-bit
