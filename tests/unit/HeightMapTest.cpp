@@ -6,6 +6,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "Object/HeightMap/HeightMap.h"
@@ -235,10 +236,10 @@ std::vector<float> cellValues(InspectedHeightMap& map, bool backwards) {
 
 // A whole map's triangles fill many of the blocks they are laid in. Made
 // again after a release, in another order, or after two releases, every
-// cell is what it was, its two triangles sharing two corners.
+// cell is what it was; each corner has a texture coordinate of its own.
 TEST(HeightMap, EveryCellIsMadeAgainAlikeAfterReleases) {
     TempFolder folder;
-    const int side = 64;  // 7938 triangles, 15876 corners
+    const int side = 64;  // some 7300 triangles: several blocks
     std::vector<uint8_t> bytes((size_t)side * side);
     for (size_t k = 0; k < bytes.size(); ++k) {
         // Ground, cliffs and holes.
@@ -246,28 +247,19 @@ TEST(HeightMap, EveryCellIsMadeAgainAlikeAfterReleases) {
     }
     auto map = buildMap(folder, side, bytes);
     std::vector<float> made = cellValues(*map, false);
-    int whole = 0;
-    std::vector<Polygon3D*> cells = map->cells();
-    for (size_t k = 0; k + 1 < cells.size(); k += 2) {
-        Polygon3D* first = cells[k];
-        Polygon3D* second = cells[k + 1];
-        if (first && second) {
-            ++whole;
-            std::vector<Vertex*>& a = *first->getVertices();
-            std::vector<Vertex*>& c = *second->getVertices();
-            int shared = 0;
-            for (Vertex* v : c) shared += (int)std::count(a.begin(), a.end(), v);
-            EXPECT_EQ(shared, 2) << "cell " << k / 2;
-            for (Vertex* v : a) {
-                for (Vertex* w : c) {
-                    if (v != w) {
-                        EXPECT_NE(v->textureCoord, w->textureCoord) << "cell " << k / 2;
-                    }
-                }
-            }
+    // A vertex deletes its texture coordinate when given one anew.
+    std::unordered_map<Vector3D*, Vertex*> owner;
+    int triangles = 0, sharedCoords = 0;
+    for (Polygon3D* triangle : map->cells()) {
+        triangles += triangle != nullptr;
+        for (Vertex* v : triangle ? *triangle->getVertices() : std::vector<Vertex*>()) {
+            Vertex*& first = owner[v->textureCoord];
+            sharedCoords += first != nullptr && first != v;
+            first = v;
         }
     }
-    EXPECT_GT(whole, 3000);
+    EXPECT_EQ(sharedCoords, 0);
+    EXPECT_GT(triangles, 7000);
 
     map->releaseCellTriangles();
     EXPECT_EQ(cellValues(*map, true), made);
