@@ -1,16 +1,21 @@
 // Measures how long start-up spends building terrain: the largest island's
 // height map alone, then all thirteen held at once as the game holds them;
-// and what the largest island's first draw adds (its vertex arrays). Prints
-// milliseconds, triangle counts and the peak resident memory.
+// and what the largest island's first draw adds (its vertex arrays). Then
+// the largest island's cell triangles, made by the queries and given back
+// as when the hero leaves: every cell asked for, and a long random walk's
+// share of them. Prints milliseconds, triangle counts, the heap the cell
+// triangles hold and the peak resident memory.
 //
 //     bench_HeightMapBench [DATA_DIR]
 //
 // DATA_DIR is the asset pack (default: $TAVIR_DATA_DIR, else build/data or
 // data), which the build generates.
+#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -18,6 +23,7 @@
 #include <vector>
 
 #include "Object/HeightMap/HeightMap.h"
+#include "HeapInUse.h"
 #include "ResidentMemory.h"
 
 namespace {
@@ -74,6 +80,54 @@ double msSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// Asks for every cell, or for the cells under a walk of random half-unit
+// steps that turns back at the edges, as the hero's and the camera's
+// queries do; then gives the triangles back. Medians of five rounds.
+void timeCellTriangles(HeightMap& map, const char* what, bool everyCell) {
+    const int cells = (int)map.getSize() - 1;
+    const float half = (float)((cells + 1) / 2);
+    const int rounds = 5;
+    const long steps = 2000000;
+    std::vector<double> make, release;
+    size_t made = 0;
+    double heldMiB = 0;
+    for (int round = 0; round < rounds; ++round) {
+        size_t before = heapInUse();
+        auto start = std::chrono::steady_clock::now();
+        if (everyCell) {
+            for (int i = 0; i < cells; ++i) {
+                for (int j = 0; j < cells; ++j) {
+                    map.getPolygonFromIndex(i, j, true);
+                }
+            }
+        } else {
+            unsigned seed = 12345;
+            float x = 0, z = 0;
+            for (long step = 0; step < steps; ++step) {
+                seed = seed * 1664525u + 1013904223u;
+                float angle = (float)(seed >> 8) * (6.2831853f / 16777216.0f);
+                x = std::min(std::max(x + 0.5f * std::cos(angle), -half), half - 1.01f);
+                z = std::min(std::max(z + 0.5f * std::sin(angle), -half), half - 1.01f);
+                map.getPolygon(x, z);
+            }
+        }
+        make.push_back(msSince(start));
+        heldMiB = (double)(heapInUse() - before) / (1024.0 * 1024.0);
+        made = map.cellsMade();
+        start = std::chrono::steady_clock::now();
+        map.releaseCellTriangles();
+        release.push_back(msSince(start));
+    }
+    std::printf("  %s: %zu of %d cells made in %.1f ms, heap %.1f MiB with the cell table;"
+                " released in %.2f ms (medians of %d)\n",
+                what, made, cells * cells, median(make), heldMiB, median(release), rounds);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -121,5 +175,10 @@ int main(int argc, char** argv) {
     auto start = std::chrono::steady_clock::now();
     all.clear();
     std::printf("  freeing all thirteen: %.1f ms\n", msSince(start));
+
+    std::printf("cell triangles of %s\n", islands[largest].path);
+    Counted map(paths[largest].c_str(), islands[largest].side, placeholderRegistry(), placeholderMiniMap());
+    timeCellTriangles(map, "every cell asked for", true);
+    timeCellTriangles(map, "a random walk of 2,000,000 steps", false);
     return 0;
 }

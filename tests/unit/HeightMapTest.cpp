@@ -6,6 +6,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "Object/HeightMap/HeightMap.h"
@@ -192,6 +193,80 @@ TEST(HeightMap, ReleasedCellsAreMadeAgainWhenAskedFor) {
     EXPECT_TRUE(sameCorners(map->getPolygonFromIndex(0, 0, false), second));
     EXPECT_TRUE(sameCorners(map->getPolygonFromIndex(0, 0, true), first));
     EXPECT_EQ(map->cellsMade(), 1u);
+}
+
+// Every cell triangle of the map as values, cell by cell, asking for the
+// cells in the order given: each corner's position, normal and texture
+// coordinate, and for the second triangle's corners which corner of the
+// first is the same vertex (-1 for none). A missing triangle is one -2.
+std::vector<float> cellValues(InspectedHeightMap& map, bool backwards) {
+    const int cells = (int)map.getSize() - 1;
+    for (int n = 0; n < cells * cells; ++n) {
+        int k = backwards ? cells * cells - 1 - n : n;
+        map.getPolygonFromIndex(k / cells, k % cells, true);
+    }
+    std::vector<float> values;
+    for (int k = 0; k < cells * cells; ++k) {
+        Polygon3D* first = map.getPolygonFromIndex(k / cells, k % cells, true);
+        Polygon3D* second = map.getPolygonFromIndex(k / cells, k % cells, false);
+        for (Polygon3D* triangle : {first, second}) {
+            if (triangle == nullptr) {
+                values.push_back(-2);
+                continue;
+            }
+            EXPECT_EQ(triangle->getParent(), &map);
+            for (Vertex* v : *triangle->getVertices()) {
+                for (Vector3D u : {v->getPosition(), v->getNormal(), v->getTextureCoord()}) {
+                    values.insert(values.end(), {u.x, u.y, u.z});
+                }
+                if (triangle == second) {
+                    float same = -1;
+                    if (first) {
+                        std::vector<Vertex*>& a = *first->getVertices();
+                        auto at = std::find(a.begin(), a.end(), v);
+                        same = at == a.end() ? -1.0f : (float)(at - a.begin());
+                    }
+                    values.push_back(same);
+                }
+            }
+        }
+    }
+    return values;
+}
+
+// A whole map's triangles fill many of the blocks they are laid in. Made
+// again after a release, in another order, or after two releases, every
+// cell is what it was; each corner has a texture coordinate of its own.
+TEST(HeightMap, EveryCellIsMadeAgainAlikeAfterReleases) {
+    TempFolder folder;
+    const int side = 64;  // some 7300 triangles: several blocks
+    std::vector<uint8_t> bytes((size_t)side * side);
+    for (size_t k = 0; k < bytes.size(); ++k) {
+        // Ground, cliffs and holes.
+        bytes[k] = k % 37 == 0 ? HOLE : b((int)(k * 7 % 11));
+    }
+    auto map = buildMap(folder, side, bytes);
+    std::vector<float> made = cellValues(*map, false);
+    // A vertex deletes its texture coordinate when given one anew.
+    std::unordered_map<Vector3D*, Vertex*> owner;
+    int triangles = 0, sharedCoords = 0;
+    for (Polygon3D* triangle : map->cells()) {
+        triangles += triangle != nullptr;
+        for (Vertex* v : triangle ? *triangle->getVertices() : std::vector<Vertex*>()) {
+            Vertex*& first = owner[v->textureCoord];
+            sharedCoords += first != nullptr && first != v;
+            first = v;
+        }
+    }
+    EXPECT_EQ(sharedCoords, 0);
+    EXPECT_GT(triangles, 7000);
+
+    map->releaseCellTriangles();
+    EXPECT_EQ(cellValues(*map, true), made);
+    map->releaseCellTriangles();
+    map->releaseCellTriangles();
+    EXPECT_EQ(map->cellsMade(), 0u);
+    EXPECT_EQ(cellValues(*map, false), made);
 }
 
 // One cell P (0, 0), Q (0, 1), R (1, 1), S (1, 0) in sample coordinates.

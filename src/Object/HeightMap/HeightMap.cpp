@@ -68,22 +68,7 @@ HeightMap::HeightMap(const char* path, int size, TexturesMeshes* texMesh, Textur
 HeightMap::~HeightMap() { releaseCellTriangles(); }
 
 void HeightMap::releaseCellTriangles() {
-    // The corners a cell's second triangle borrows from its first are freed
-    // with the first.
-    for (size_t k = 0; k + 1 < polygons.size(); k += 2) {
-        if (polygons[k] == nullptr || polygons[k + 1] == nullptr) {
-            continue;
-        }
-        std::vector<Vertex*>* owned = polygons[k]->getVertices();
-        for (Vertex*& corner : *polygons[k + 1]->getVertices()) {
-            if (std::find(owned->begin(), owned->end(), corner) != owned->end()) {
-                corner = nullptr;
-            }
-        }
-    }
-    for (Polygon3D* polygon : polygons) {
-        delete polygon;
-    }
+    cellTriangles.clear();
     std::vector<Polygon3D*>().swap(polygons);
     std::vector<bool>().swap(cellMade);
 }
@@ -166,21 +151,21 @@ void HeightMap::makeCellTriangles(int i, int j) {
     Cell cell;
     describeCell(i, j, cell);
     // The cell's four corners are made once, after both triangles have set
-    // their normals, and the two triangles share them: the first triangle
-    // owns its corners, the second borrows the two it has in common (the
-    // destructor hands them back before the triangles are deleted).
+    // their normals, and the two triangles share the two they have in
+    // common. Triangles and corners live in the cell triangle blocks, which
+    // end the triangles without their corners and free the blocks whole.
     Vertex* made[4] = {nullptr, nullptr, nullptr, nullptr};
     for (int t = 0; t < 2; ++t) {
         if (!cell.complete[t]) {
             continue;
         }
-        Polygon3D* triangle = new Polygon3D(this);
+        Polygon3D* triangle = cellTriangles.makeTriangle(this);
         triangle->getVertices()->reserve(3);
         for (int k = 0; k < 3; ++k) {
             int c = cell.triangles[t][k];
             if (made[c] == nullptr) {
                 Corner& corner = cell.corners[c];
-                made[c] = new Vertex(corner.position, corner.normal, corner.texCoord);
+                made[c] = cellTriangles.makeCorner(corner.position, corner.normal, corner.texCoord);
             }
             triangle->addVertex(made[c]);
         }

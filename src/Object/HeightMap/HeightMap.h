@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Geometry/Polygon3D.h"
+#include "Object/HeightMap/CellTriangleBlocks.h"
 #include "Object/Object.h"
 #include "Vector3D/Vector3D.h"
 #include "Vertex/Vertex.h"
@@ -30,7 +31,9 @@ const float UNDEFINED_HEIGHT = -50.0f;
 // the first draw. A cell's two triangles, which only the ground and
 // collision queries need, are made at the first query of that cell: the
 // thirteen islands hold well over a million triangles, most of them never
-// asked for.
+// asked for. They and their corners are laid in large blocks, so that
+// giving back a whole island's frees a few hundred blocks and each
+// triangle's vertex list, not every corner and texture coordinate.
 class HeightMap : public Object {
 public:
     // The file is read at once. A missing file, one that is not an 8-bit
@@ -67,9 +70,10 @@ public:
     // Cell (i, j)'s first triangle, or its second when first is false; null
     // outside the grid or where the triangle has a missing corner.
     Polygon3D* getPolygonFromIndex(int i, int j, bool first);
-    // Frees the cell triangles made so far; a cell asked for again is made
-    // again. Made at the first query and kept, they would add up over hours
-    // of play to every cell the hero, the camera and the missiles ever met.
+    // Frees the cell triangles made so far, their blocks whole; a cell
+    // asked for again is made again. Made at the first query and kept, they
+    // would add up over hours of play to every cell the hero, the camera
+    // and the missiles ever met.
     void releaseCellTriangles();
     // The cells whose triangles are held now.
     size_t cellsMade() const;
@@ -83,8 +87,11 @@ protected:
     // cell has been asked for (empty before), null where a triangle has a
     // missing corner or its cell has not been asked for yet; a cell's two
     // share the corners they have in common. cellMade says, per cell,
-    // whether its triangles have been made.
+    // whether its triangles have been made. The triangles and corners live
+    // in cellTriangles, not on the heap one by one: the base list is
+    // emptied before Object's destructor would delete them.
     std::vector<bool> cellMade;
+    CellTriangleBlocks cellTriangles;
     int size;
     // heights[i * size + j] for column i, row j.
     std::vector<float> heights;
