@@ -10,7 +10,6 @@
 //
 // DATA_DIR is the asset pack (default: $TAVIR_DATA_DIR, else build/data or
 // data), which the build generates.
-#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>

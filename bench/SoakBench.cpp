@@ -11,9 +11,10 @@
 // Once a minute it prints the frames run, the missile, particle and spirit
 // counts (now and most during the minute), the items (on the ground of all
 // islands, in the inventory with its account, in the world list), the
-// least heap in use with where it was read, and the resident memory. After every frame it accounts for every holdable item
-// (see ItemAccount): held in one place, owned once, moved and freed only
-// the ways the game moves and frees them, and each new one with its cause.
+// least heap in use with where it was read, and the resident memory. After
+// every frame it accounts for every holdable item (see ItemAccount): held in
+// one place, owned once, moved and freed only the ways the game moves and
+// frees them, and each new one with its cause.
 //
 //     bench_SoakBench DATA_DIR [MINUTES [SEED]]     (default 10 minutes)
 //
@@ -130,8 +131,7 @@ public:
         if (frames % HEAP_READ_FRAMES == 0) {
             const double heap = (double)heapInUse() - (double)itemsHeap(c);
             if (heap < leastHeap) {
-                // Where the least was read: a minute spent on a large island
-                // holds the cells of its terrain walked so far.
+                // Where the least was read, to tell what held a high minute.
                 leastHeap = heap;
                 leastIsland = c->currentIsland;
                 leastCells = c->islands[c->currentIsland]->getHeightMap()->cellsMade();

@@ -54,9 +54,9 @@ public:
         if (n < 3) return 0.0;
         const size_t third = (n + 2) / 3;
         const size_t last = minutes.size() - third;
-        auto least = [&](size_t from, size_t to) {
-            double bytes = minutes[from].bytes;
-            for (size_t i = from; i < to; i++) bytes = std::min(bytes, minutes[i].bytes);
+        auto least = [&](size_t begin, size_t end) {
+            double bytes = minutes[begin].bytes;
+            for (size_t i = begin; i < end; i++) bytes = std::min(bytes, minutes[i].bytes);
             return bytes;
         };
         auto startFrames = [&](size_t i) { return i == 0 ? 0L : minutes[i - 1].frames; };
