@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "Object/HeightMap/HeightMap.h"
-#include "HeapInUse.h"
+#include "support/HeapInUse.h"
 #include "ResidentMemory.h"
 
 namespace {

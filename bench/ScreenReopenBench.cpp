@@ -20,7 +20,7 @@
 #include <functional>
 
 #include "Controller/Controller.h"
-#include "HeapInUse.h"
+#include "support/HeapInUse.h"
 #include "Inventory/Shop.h"
 #include "Island/Island.h"
 #include "MinorFaults.h"

@@ -11,7 +11,8 @@
 // Once a minute it prints the frames run, the missile, particle and spirit
 // counts (now and most during the minute), the items (on the ground of all
 // islands, in the inventory with its account, in the world list), the
-// least heap in use with where it was read, and the resident memory. After
+// least heap in use with where it was read, the resident memory and the
+// game's pictures loaded since the line before and still held. After
 // every frame it accounts for every holdable item (see ItemAccount): held in
 // one place, owned once, moved and freed only the ways the game moves and
 // frees them, and each new one with its cause.
@@ -29,6 +30,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <map>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -38,7 +40,8 @@
 #include <vector>
 
 #include "Controller/Controller.h"
-#include "HeapInUse.h"
+#include "support/HeapInUse.h"
+#include "Inventory/Shop.h"
 #include "Island/Island.h"
 #include "Nature/Nature.h"
 #include "Object/HeightMap/HeightMap.h"
@@ -48,6 +51,7 @@
 #include "Object/StaticObject/StaticObject.h"
 #include "Object/StaticObject/ShopStaticObject/ShopStaticObject.h"
 #include "OpenGL/OpenGL.h"
+#include "QuestPoint/QuestPoint.h"
 #include "ResidentMemory.h"
 #include "support/GLWindow.h"
 #include "support/HeapGrowth.h"
@@ -89,6 +93,83 @@ size_t itemsHeap(Controller* c) {
         if (StaticObject* look = item->getStaticObject()) bytes += malloc_usable_size(look);
     }
     return bytes;
+}
+
+void addScreenPictures(std::vector<Texture*>& all, ItemCollection& carousel) {
+    all.insert(all.end(), {&carousel.background, &carousel.leftArrow, &carousel.rightArrow, &carousel.inventoryBack,
+                           &carousel.coinIcon, &carousel.goldIcon1, &carousel.goldIcon10, &carousel.goldIcon20});
+}
+
+// The pictures the game keeps once shown: the heads-up display's but the
+// pause picture and the land banners, the menu's main page and buttons.
+std::vector<Texture*> keptPictures(Controller* c) {
+    HeadsUpDisplay& h = c->headsUpDisplay;
+    std::vector<Texture*> all = {&h.hudFrame,     &h.minimapBack,  &h.minimapFront,       &h.greenHealthBar,
+                                 &h.redHealthBar, &h.bottomBar,    &h.itemProximityFrame, &h.itemProximityFrameFront,
+                                 &h.mainMap,      &h.shopDisplay,  &h.locationIcon,       &h.fsIcon,
+                                 &h.allyIcon,     &h.houseIcon,    &h.enemyIcon,          &h.portalIcon,
+                                 &h.ePointIcon};
+    MainMenu& m = c->mainMenu;
+    all.push_back(&m.mainMenuTexture);
+    for (Button* b : {&m.startButton, &m.resumeButton, &m.controlButton, &m.quitButton, &m.backButton,
+                      &m.creditsButton}) {
+        all.insert(all.end(), {&b->upTexture, &b->downTexture, &b->overTexture});
+    }
+    return all;
+}
+
+// Every picture of the overlays, the menu, the stories and the screens.
+std::vector<Texture*> gamePictures(Controller* c) {
+    std::vector<Texture*> all = keptPictures(c);
+    HeadsUpDisplay& h = c->headsUpDisplay;
+    all.insert(all.end(), {&h.pausedImage, &h.msituTexture, &h.uzuluTexture, &h.njeveTexture, &h.endeleaTexture,
+                           &h.narokTexture});
+    MainMenu& m = c->mainMenu;
+    all.insert(all.end(), {&m.controlsTexture, &m.creditsTexture, &m.introTexture, &m.gameOverTexture});
+    if (c->questPicture) all.push_back(c->questPicture.get());
+    for (Island* island : c->islands) {
+        for (QuestPoint* point : *island->getQuestPoints()) all.push_back(point->getStoryPicture().get());
+    }
+    addScreenPictures(all, c->inventoryScreen.itemCollection);
+    for (int type = ITEM_VIAL; type <= ITEM_PRINCESS; type++) {
+        if (Texture* description = c->inventoryScreen.descriptionOf(type)) all.push_back(description);
+    }
+    for (Island* island : c->islands) {
+        Shop* shop = island->getShop();
+        if (shop == nullptr) continue;
+        addScreenPictures(all, shop->itemCollection);
+        for (int type = ITEM_VIAL; type <= ITEM_PRINCESS; type++) {
+            if (Texture* description = shop->descriptionOf(type)) all.push_back(description);
+        }
+    }
+    return all;
+}
+
+// How many of the game's pictures of each file are loaded.
+std::map<std::string, int> picturesHeld(Controller* c) {
+    std::map<std::string, int> held;
+    for (Texture* picture : gamePictures(c)) {
+        if (picture->textureLoaded) held[picture->file]++;
+    }
+    return held;
+}
+
+// The files of which more pictures are loaded now than before, or "none".
+std::string newlyHeld(const std::map<std::string, int>& before, const std::map<std::string, int>& now) {
+    std::string names;
+    for (const auto& [file, count] : now) {
+        auto was = before.find(file);
+        int more = count - (was == before.end() ? 0 : was->second);
+        if (more <= 0) continue;
+        names += (names.empty() ? "" : ", ") + file + (more > 1 ? " (" + std::to_string(more) + ")" : "");
+    }
+    return names.empty() ? "none" : names;
+}
+
+int countHeld(const std::map<std::string, int>& held) {
+    int n = 0;
+    for (const auto& entry : held) n += entry.second;
+    return n;
 }
 
 // The random player: it queues input, one frame at a time, into the
@@ -190,6 +271,9 @@ public:
         if (!c->isGameOver) return;
         gameOvers++;
         c->isGameOver = false;
+        // The game ends on its game-over picture; the next one starts
+        // without it, as a new process would.
+        c->mainMenu.gameOverTexture.release();
         c->camera.setCameraMode(CAMERA_THIRD_PERSON);
         if (c->hero.getHealth() <= 0.0f) c->hero.addHealth(100.0f - c->hero.getHealth());
         int island = roll(0, ISLAND_COUNT - 1);
@@ -413,9 +497,15 @@ int main(int argc, char** argv) {
     for (Island* island : c->islands) {
         for (ProceduralTree* tree : *island->nature->getProceduralTrees()) tree->draw();
     }
+    // What the game keeps once shown, some of it shown first at random
+    // (the world map) or never here (the menu, which the soak skips): load
+    // it now, so that a late first showing does not read as growth.
+    for (Texture* picture : keptPictures(c)) picture->bindGLTexture();
     // The minutes count random play alone: on a slow machine the tour and
     // the trees could otherwise fill the whole of a short run.
-    std::printf("tour: %ld frames, resident %ld kB\n", player.frames, residency().resident);
+    std::map<std::string, int> held = picturesHeld(c);
+    std::printf("tour: %ld frames, resident %ld kB, pictures held %d\n", player.frames, residency().resident,
+                countHeld(held));
     start = Clock::now();
     player.leastHeap = HUGE_VAL;
 
@@ -427,6 +517,7 @@ int main(int argc, char** argv) {
             player.randomAction();
         }
         Residency memory = residency();
+        std::map<std::string, int> heldNow = picturesHeld(c);
         heapMinutes.push_back({elapsed() / 60.0, player.frames, player.leastHeap});
         int islandsVisited = 0;
         for (bool v : player.visited) islandsVisited += v;
@@ -434,7 +525,7 @@ int main(int argc, char** argv) {
                     "spirits %zu (most %zu), items on the ground %zu, in the inventory %zu (%s), in the world %zu, "
                     "game overs %d, heap %zu kB (least %.0f kB less the items' %zu kB, on island %d with %zu terrain "
                     "cells made and %zu particles; most frames on island %d, %ld in a shop or the inventory), resident %ld kB "
-                    "(peak %ld kB)\n",
+                    "(peak %ld kB), pictures loaded since the last line and held %s\n",
                     minute, player.frames, islandsVisited, c->missiles.size(), player.mostMissiles,
                     c->particles.size(), player.mostParticles, player.spiritCount(), player.mostSpirits,
                     itemsOnTheGround(c),
@@ -445,7 +536,8 @@ int main(int argc, char** argv) {
                     (int)(std::max_element(player.minuteIslandFrames, player.minuteIslandFrames + ISLAND_COUNT) -
                           player.minuteIslandFrames),
                     player.minuteScreenFrames,
-                    memory.resident, memory.peak);
+                    memory.resident, memory.peak, newlyHeld(held, heldNow).c_str());
+        held = heldNow;
         if (player.mostMissiles > MISSILE_BOUND || player.mostParticles > PARTICLE_BOUND ||
             player.mostSpirits > SPIRIT_BOUND || itemsOnTheGround(c) > groundItemsAtStart + DROPPED_ITEM_BOUND) {
             bounded = false;
@@ -461,9 +553,15 @@ int main(int argc, char** argv) {
     }
     const double slope = HeapGrowth::bytesPerFrame(heapMinutes), from = HeapGrowth::from(heapMinutes);
     const bool growing = HeapGrowth::fails(heapMinutes);
-    std::printf("least heap in use a minute, less the items, from minute %.0f, its last third's least against its "
-                "first's: %+.0f bytes a frame%s\n",
-                from, slope, HeapGrowth::judged(heapMinutes) ? "" : " (not judged: a run under 20 minutes)");
+    if (std::isnan(slope)) {
+        std::printf("least heap in use a minute, less the items: no figure, fewer than three minutes from minute "
+                    "%.0f (not judged: a run under 20 minutes)\n",
+                    from);
+    } else {
+        std::printf("least heap in use a minute, less the items, from minute %.0f, its last third's least against "
+                    "its first's: %+.0f bytes a frame%s\n",
+                    from, slope, HeapGrowth::judged(heapMinutes) ? "" : " (not judged: a run under 20 minutes)");
+    }
     std::printf("peak resident memory: %ld kB\n", peakKilobytes());
     if (!bounded) std::printf("FAIL: a list outgrew its bound\n");
     const bool memoryRead = peakKilobytes() > 0;

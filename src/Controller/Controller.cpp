@@ -190,6 +190,14 @@ void Controller::closeScreen(ItemScreenClosing which) {
     HeapTop::giveBackFreedPages();
 }
 
+void Controller::closeQuestPicture() {
+    questMessage = false;
+    if (questPicture) {
+        questPicture->release();
+        questPicture.reset();
+    }
+}
+
 void Controller::initLighting() {
     glShadeModel(GL_SMOOTH);
     const GLfloat material[] = {0.1f, 0.5f, 0.8f, 1.0f};
@@ -401,10 +409,12 @@ void Controller::processKeyDown(SDL_Event& event) {
             }
         }
     } else if (questMessage) {
-        if (keys[SDLK_ESCAPE] || keys[SDLK_RETURN]) questMessage = false;
+        if (keys[SDLK_ESCAPE] || keys[SDLK_RETURN]) closeQuestPicture();
     } else if (introScreen) {
         if (keys[SDLK_ESCAPE]) {
             introScreen = false;
+            // Shown once a game.
+            mainMenu.introTexture.release();
             cutScenePlaying = true;
             currentCutScene = 0;
         }

@@ -90,7 +90,7 @@ public:
     bool isGameOver;
     QuestPoint* currentQuestPoint;
     // The story picture on screen while questMessage is up: the point that
-    // showed it is gone by then.
+    // showed it is gone by then. Null once dismissed.
     std::shared_ptr<Texture> questPicture;
     Uint32 framesRendered;
     Uint32 lateFrames;
@@ -216,6 +216,9 @@ private:
     // Leaves the shop or the inventory; the screen keeps what it shows
     // first when opened again.
     void closeScreen(ItemScreenClosing which);
+    // Dismisses the story picture and gives it back: each story shows once,
+    // and kept, its full-screen picture would stay for the rest of the game.
+    void closeQuestPicture();
     void openMainMenu();
     void printStatistics();
     // The fire balls whose throwers died before letting go.

@@ -269,7 +269,14 @@ void HeadsUpDisplay::setEnteredNewLand(int landCode) {
     this->landCode = landCode;
 }
 
-void HeadsUpDisplay::togglePaused() { paused = !paused; }
+// Given back on resuming: decoding it again falls on the next pause's first
+// frame, when nothing moves.
+void HeadsUpDisplay::togglePaused() {
+    paused = !paused;
+    if (!paused) {
+        pausedImage.release();
+    }
+}
 
 void HeadsUpDisplay::toggleDrawCompass() { showCompass = !showCompass; }
 

@@ -35,6 +35,9 @@ void MainMenu::processMouseUp(int x, int y, bool& menuOpen, bool& introRequested
         if (backClicked) {
             showControls = false;
             showCredits = false;
+            // Pages read now and then, each a full-screen picture.
+            controlsTexture.release();
+            creditsTexture.release();
         }
         return;
     }

@@ -5,19 +5,27 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "Controller/Controller.h"
+#include "Island/Island.h"
+#include "Object/Portal/IslandPortal/IslandPortal.h"
 #include "MainMenu/MainMenu.h"
 #include "OpenGL/OpenGL.h"
+#include "QuestPoint/QuestPoint.h"
 #include "Texture/Texture.h"
 #include "support/Fixtures.h"
 #include "support/GLWindow.h"
 #include "support/GameFolder.h"
+#include "support/HeapInUse.h"
+#include "support/KeyTap.h"
+#include "support/StartedGame.h"
 
 namespace {
 
@@ -211,4 +219,149 @@ TEST(OverlayInWindow, LoadingTheMenuPictureAheadLeavesTheFrameAsItWas) {
     size_t differing = 0;
     for (size_t i = 0; i < asDrawn.size(); i++) differing += asDrawn[i] != loadedAhead[i];
     EXPECT_EQ(0u, differing) << "bytes differ";
+}
+
+// A picture shown now and then is given back when it closes, as a player
+// closes it: the heap in use comes back to where it stood before, and shown
+// again it draws the very same frame, not a blank.
+TEST(PicturesOfAGame, ClosedTheyGiveTheirMemoryBackAndShownAgainTheyDrawTheSame) {
+    // Rasterized on this thread: the renderer's own threads hold their
+    // working memory a frame or two longer, at random.
+    setenv("LP_NUM_THREADS", "0", 1);
+    GLWindow window;
+    ASSERT_TRUE(window.isOpen()) << window.getError();
+    GameFolder folder;
+    const char* data = std::getenv("TAVIR_DATA_DIR");
+    ASSERT_TRUE(data);
+    std::filesystem::create_directory_symlink(std::string(data) + "/Story", "Story");
+    std::filesystem::create_directories("Textures");
+    std::filesystem::create_directory_symlink(std::string(data) + "/Textures/MainMenu", "Textures/MainMenu");
+    std::filesystem::create_symlink(std::string(data) + "/Textures/pausedImage.bmp", "Textures/pausedImage.bmp");
+    // The heads-up display's own pictures, drawn every frame as in the game.
+    std::filesystem::create_directory_symlink(std::string(data) + "/Textures/HUD", "Textures/HUD");
+    Picture elder("Story/VillageElderStory.bmp");
+    ASSERT_EQ(800, elder.w);
+
+    Controller* c = newStartedGame();
+    glMatrixMode(GL_PROJECTION);
+    gluPerspective(45.0, 4.0 / 3.0, 0.1, 1000.0);
+    glMatrixMode(GL_MODELVIEW);
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_TEXTURE_2D);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    c->initLighting();
+    auto frame = [&] {
+        c->renderWorld();
+        return window.readPixels(0, 0, GLWindow::width, GLWindow::height);
+    };
+    auto click = [&](int x, int y) {
+        SDL_Event event = {};
+        event.type = SDL_MOUSEBUTTONDOWN;
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.x = (Uint16)x;
+        event.button.y = (Uint16)y;
+        c->eventMessage(event);
+        event.type = SDL_MOUSEBUTTONUP;
+        c->eventMessage(event);
+    };
+    auto meanDifference = [](const std::vector<unsigned char>& a, const std::vector<unsigned char>& b) {
+        double sum = 0;
+        for (size_t i = 0; i < a.size(); i++) sum += std::abs((int)a[i] - (int)b[i]);
+        return a.empty() ? 1e9 : sum / (double)a.size();
+    };
+    Island* home = c->islands[0];
+    const Vector3D elderAt(21.0527f, 10.0f, -3.37733f);
+    auto elderPoint = [&] {
+        for (QuestPoint* point : *home->getQuestPoints()) {
+            if (point->getId() == VILLAGE_ELDER_QUEST) return point;
+        }
+        return (QuestPoint*)nullptr;
+    };
+
+    struct Case {
+        const char* name;
+        std::function<void()> open, show, close;
+        Texture* picture;  // null: the story on screen
+    };
+    const Case cases[] = {
+        // The hero waits where the elder's point stands, the point taken
+        // away, and the point comes: so the frames before and after show
+        // the same. The story opens the home island's gate, whose view is
+        // drawn from then on: opened first, the heap compares the picture
+        // alone.
+        {"the village elder's story",
+         [&] {
+             std::vector<QuestPoint*>& points = *home->getQuestPoints();
+             QuestPoint* elder = elderPoint();
+             ASSERT_TRUE(elder != nullptr);
+             points.erase(std::find(points.begin(), points.end(), elder));
+             delete elder;
+             c->hero.setPosition(elderAt);
+             c->islandPortals[0]->setEnabled(true);
+         },
+         // A new point of the same story, as the game adds the king's return.
+         [&] { home->getQuestPoints()->push_back(new QuestPoint(elderAt, c->texturesMeshes.ePointMesh,
+                                                                VILLAGE_ELDER_QUEST)); },
+         [&] { tap(*c, SDLK_RETURN); }, nullptr},
+        {"the pause picture", [] {}, [&] { tap(*c, SDLK_p); },
+         [&] { tap(*c, SDLK_p); }, &c->headsUpDisplay.pausedImage},
+        // Start leaves the intro up; Escape goes on to the flight, and again
+        // skips it.
+        {"the intro", [] {}, [&] { c->introScreen = true; },
+         [&] {
+             tap(*c, SDLK_ESCAPE);
+             tap(*c, SDLK_ESCAPE);
+         },
+         &c->mainMenu.introTexture},
+        // The back button stays loaded once shown, as every button does.
+        {"the menu's controls page",
+         [&] {
+             tap(*c, SDLK_ESCAPE);
+             c->mainMenu.backButton.upTexture.bindGLTexture();
+         },
+         [&] { click(400, 290); }, [&] { click(560, 530); }, &c->mainMenu.controlsTexture},
+    };
+    // The least heap in use over a few frames: the renderer hands a deleted
+    // texture's memory back a frame or two later, and its own working
+    // memory comes and goes from frame to frame.
+    auto settledHeap = [&] {
+        long least = -1;
+        for (int n = 0; n < 6; n++) {
+            frame();
+            long now = (long)heapInUse();
+            if (least < 0 || now < least) least = now;
+        }
+        return least;
+    };
+    // A full-screen picture holds some 5.6 MiB. What else moves (measured
+    // from -128 to +313 KiB): the renderer's working memory, in blocks of
+    // 64 KiB, a block or two more or fewer from frame to frame, and a
+    // program of its own it keeps for each combination of drawing states met
+    // for the first time (some 300 KiB at the first story).
+    const long margin = 512 * 1024;
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        k.open();
+        // Made before the heap is read: a frame read is 1.4 MB.
+        std::vector<unsigned char> shown[2] = {frame(), frame()};
+        for (int showing = 0; showing < 2; showing++) {
+            SCOPED_TRACE(showing == 0 ? "first showing" : "second showing");
+            const long before = settledHeap();
+            k.show();
+            shown[showing] = frame();
+            Texture* picture = k.picture ? k.picture : c->questPicture.get();
+            ASSERT_TRUE(picture != nullptr && picture->textureLoaded) << "nothing shown";
+            if (k.picture == nullptr) {
+                EXPECT_LT(distance(window, elder, 0, 0, 0), 10.0) << "the story on screen";
+            }
+            k.close();
+            EXPECT_GT(meanDifference(frame(), shown[showing]), 10.0) << "closed, it is gone from the screen";
+            EXPECT_TRUE(k.picture ? !k.picture->textureLoaded : c->questPicture == nullptr) << "kept";
+            const long after = settledHeap();
+            ASSERT_TRUE(before > 0 && after > 0) << "no heap figure";
+            EXPECT_LT(std::labs(after - before), margin)
+                << "heap in use " << before << " bytes before, " << after << " after";
+        }
+        EXPECT_LT(meanDifference(shown[1], shown[0]), 0.5) << "shown again, it draws what it drew first";
+    }
 }

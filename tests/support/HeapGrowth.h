@@ -45,13 +45,14 @@ public:
     // The least heap of the last third of the minutes from from() on, less
     // the least of the first third, over the frames between the starts of
     // the two thirds: a leak's least in a minute is at its first frame. In
-    // bytes a frame; 0 with fewer than three minutes to judge.
+    // bytes a frame; NaN, no figure, with fewer than three minutes from
+    // from() on.
     static double bytesPerFrame(const std::vector<Minute>& minutes) {
         const double start = from(minutes);
         size_t first = 0;
         while (first < minutes.size() && std::floor(minutes[first].minute) < start) first++;
         const size_t n = minutes.size() - first;
-        if (n < 3) return 0.0;
+        if (n < 3) return std::nan("");
         const size_t third = (n + 2) / 3;
         const size_t last = minutes.size() - third;
         auto least = [&](size_t begin, size_t end) {
@@ -61,7 +62,7 @@ public:
         };
         auto startFrames = [&](size_t i) { return i == 0 ? 0L : minutes[i - 1].frames; };
         const long frames = startFrames(last) - startFrames(first);
-        if (frames <= 0) return 0.0;
+        if (frames <= 0) return std::nan("");
         return (least(last, minutes.size()) - least(first, first + third)) / (double)frames;
     }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <random>
 #include <vector>
 
@@ -103,6 +104,10 @@ TEST(HeapGrowth, AHeavyMinuteOrTwoNeitherFailASoundGameNorHideALeak) {
 
 TEST(HeapGrowth, JudgesTheLaterHalfNeverBeforeMinuteTen) {
     EXPECT_EQ(10.0, HeapGrowth::from(run(12, 100, 0)));
+    // Fewer than three minutes from minute 10 give no figure at all.
+    EXPECT_TRUE(std::isnan(HeapGrowth::bytesPerFrame(run(10, 100, 1024))));
+    EXPECT_TRUE(std::isnan(HeapGrowth::bytesPerFrame(run(11, 100, 1024))));
+    EXPECT_NEAR(1024.0, HeapGrowth::bytesPerFrame(run(12, 100, 1024)), 1e-6);
     EXPECT_EQ(15.0, HeapGrowth::from(run(30, 100, 0)));
     // Minutes end a little late, the last later than the tenth: the tenth
     // is judged all the same.
