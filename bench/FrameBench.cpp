@@ -19,7 +19,6 @@
 // Otherwise the switch figures come first (on a fresh world), then the
 // table; "islands=2,9" limits the table to those islands.
 #include <SDL.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -39,6 +38,7 @@
 #include "Object/Portal/IslandPortal/IslandPortal.h"
 #include "Object/Portal/Portal.h"
 #include "OpenGL/OpenGL.h"
+#include "ResidentMemory.h"
 // bench/compare.sh builds this file, and the window with it, against older
 // trees too.
 #include "support/GLWindow.h"
@@ -371,8 +371,6 @@ int main(int argc, char** argv) {
             }
         }
     }
-    struct rusage usage;
-    getrusage(RUSAGE_SELF, &usage);
-    printf("peak resident memory: %.0f MiB\n", usage.ru_maxrss / 1024.0);
+    printf("peak resident memory: %.0f MiB\n", peakKilobytes() / 1024.0);
     return 0;
 }

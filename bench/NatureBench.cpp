@@ -17,7 +17,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,6 +24,7 @@
 #include "Nature/Nature.h"
 #include "Object/HeightMap/HeightMap.h"
 #include "Object/ProceduralTree/ProceduralTree.h"
+#include "ResidentMemory.h"
 #include "TexturesMeshes/TexturesMeshes.h"
 #include "WorldType/WorldType.h"
 
@@ -75,12 +75,7 @@ double cpuMs() {
            (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
 }
 
-double residentMb() {
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0, resident = 0;
-    statm >> pages >> resident;
-    return resident * (double)sysconf(_SC_PAGESIZE) / (1024.0 * 1024.0);
-}
+double residentMiB() { return residency().resident / 1024.0; }
 
 // The ground points the tree overlay marks, as the nature plants them.
 std::vector<Vector3D> treeSpots(const Island& island, HeightMap* map) {
@@ -115,7 +110,7 @@ ProceduralTree* newTree(TexturesMeshes* t, WorldType type) {
 void growTrees(TexturesMeshes* registry, std::vector<std::unique_ptr<HeightMap>>& maps) {
     std::vector<std::unique_ptr<ProceduralTree>> trees;
     size_t internodes = 0, leaves = 0, vertices = 0;
-    double before = residentMb(), cpuBefore = cpuMs();
+    double before = residentMiB(), cpuBefore = cpuMs();
     double growing = 0;
     for (int k = 0; k < 13; ++k) {
         std::vector<Vector3D> spots = treeSpots(islands[k], maps[k].get());
@@ -133,14 +128,14 @@ void growTrees(TexturesMeshes* registry, std::vector<std::unique_ptr<HeightMap>>
     }
     std::printf("  trees: %zu grown and baked in %.1f ms (%.3f ms a tree), %.1f ms of processor time\n",
                 trees.size(), growing, trees.empty() ? 0.0 : growing / trees.size(), cpuMs() - cpuBefore);
-    std::printf("         %zu internodes, %zu leaves, %zu vertices baked; resident memory +%.1f MB\n", internodes,
-                leaves, vertices, residentMb() - before);
+    std::printf("         %zu internodes, %zu leaves, %zu vertices baked; resident memory +%.1f MiB\n", internodes,
+                leaves, vertices, residentMiB() - before);
 }
 
 // Whole natures, as the islands build them.
 void buildNatures(TexturesMeshes* registry, std::vector<std::unique_ptr<HeightMap>>& maps) {
     std::vector<std::unique_ptr<Nature>> natures;
-    double before = residentMb(), cpuBefore = cpuMs();
+    double before = residentMiB(), cpuBefore = cpuMs();
     double total = 0;
     size_t small = 0, grown = 0;
     for (int k = 0; k < 13; ++k) {
@@ -154,8 +149,8 @@ void buildNatures(TexturesMeshes* registry, std::vector<std::unique_ptr<HeightMa
                     natures.back()->getProceduralTrees()->size(), natures.back()->getFlowers()->size(), ms);
     }
     std::printf("  all thirteen natures: %zu trees, %zu grass and flowers in %.1f ms (%.1f ms of processor time); "
-                "resident memory +%.1f MB\n",
-                grown, small, total, cpuMs() - cpuBefore, residentMb() - before);
+                "resident memory +%.1f MiB\n",
+                grown, small, total, cpuMs() - cpuBefore, residentMiB() - before);
 }
 
 }  // namespace

@@ -9,9 +9,9 @@
 # RUNS times each (default 2), FRAMES frames a row (default 100);
 # ISLANDS=2,9 limits both to those islands' rows (and leaves the switches
 # out). Both builds measure with this tree's bench/FrameBench.cpp and the
-# window start-up and fault count it includes, so the rows and the page
-# faults match; where they do not build against REV, REV's own are used and
-# its faults read "-".
+# window start-up, fault count and peak memory it includes, so the rows and
+# the page faults match; where they do not build against REV, REV's own are
+# used and its faults read "-".
 # For every row it prints the ratio now/REV of the median wall time and of
 # the main thread's time in each run, and the faults a frame of both, and
 # flags WORSE where either ratio is over 1.10 in every run. The busy
@@ -146,9 +146,9 @@ main() {
         git -C "$root" archive "$sha" | tar -x -C "$scratch/src"
         touch "$scratch/.unpacked"
     fi
-    # The benchmark and the window start-up and fault count it shares with
-    # the others.
-    shared="bench/FrameBench.cpp bench/MinorFaults.h tests/support/GLWindow.h"
+    # The benchmark and the window start-up, fault count and peak memory it
+    # shares with the others.
+    shared="bench/FrameBench.cpp bench/MinorFaults.h bench/ResidentMemory.h tests/support/GLWindow.h"
     for file in $shared; do
         mkdir -p "$scratch/src/$(dirname "$file")"
         cp "$root/$file" "$scratch/src/$file"
