@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -333,8 +334,8 @@ TEST(PicturesOfAGame, ClosedTheyGiveTheirMemoryBackAndShownAgainTheyDrawTheSame)
         }
         return least;
     };
-    // A full-screen picture holds some 5.6 MiB. What else moves (measured
-    // from -128 to +313 KiB): the renderer's working memory, in blocks of
+    // A full-screen picture holds some 5.3 MiB. What else moves (measured
+    // from -128 to +320 KiB): the renderer's working memory, in blocks of
     // 64 KiB, a block or two more or fewer from frame to frame, and a
     // program of its own it keeps for each combination of drawing states met
     // for the first time (some 300 KiB at the first story).
@@ -359,6 +360,8 @@ TEST(PicturesOfAGame, ClosedTheyGiveTheirMemoryBackAndShownAgainTheyDrawTheSame)
             EXPECT_TRUE(k.picture ? !k.picture->textureLoaded : c->questPicture == nullptr) << "kept";
             const long after = settledHeap();
             ASSERT_TRUE(before > 0 && after > 0) << "no heap figure";
+            std::printf("%s, showing %d: heap in use %+ld bytes after it closed\n", k.name, showing + 1,
+                        after - before);
             EXPECT_LT(std::labs(after - before), margin)
                 << "heap in use " << before << " bytes before, " << after << " after";
         }
