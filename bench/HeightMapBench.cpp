@@ -6,6 +6,11 @@
 // share of them. Prints milliseconds, triangle counts, the heap the cell
 // triangles hold and the peak resident memory.
 //
+// The allocator's lines are the game's: its defaults while the terrains
+// are built, as the game builds them before it holds its lines, and
+// HeapTop's lines for the cell triangles, which are made and given back in
+// play.
+//
 //     bench_HeightMapBench [DATA_DIR]
 //
 // DATA_DIR is the asset pack (default: $TAVIR_DATA_DIR, else build/data or
@@ -21,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "Controller/HeapTop.h"
 #include "Object/HeightMap/HeightMap.h"
 #include "support/HeapInUse.h"
 #include "ResidentMemory.h"
@@ -175,8 +181,11 @@ int main(int argc, char** argv) {
     all.clear();
     std::printf("  freeing all thirteen: %.1f ms\n", msSince(start));
 
-    std::printf("cell triangles of %s\n", islands[largest].path);
     Counted map(paths[largest].c_str(), islands[largest].side, placeholderRegistry(), placeholderMiniMap());
+    // Where the game's init() holds them: after its islands are built.
+    bool held = HeapTop::hold();
+    std::printf("cell triangles of %s, the allocator's lines %s\n", islands[largest].path,
+                held ? "held as in play" : "refused, left at the defaults");
     timeCellTriangles(map, "every cell asked for", true);
     timeCellTriangles(map, "a random walk of 2,000,000 steps", false);
     return 0;

@@ -14,8 +14,9 @@ const int PLANE_FRONT = 1;
 const int PLANE_BACK = 2;
 const int PLANE_SPANNING = 3;
 
-// A polygon that owns its vertices. Plane and triangle questions use the
-// first three vertices only.
+// A polygon that owns its vertices, except a height map's cell triangle,
+// whose corners live in the map's blocks. Plane and triangle questions use
+// the first three vertices only.
 class Polygon3D {
 public:
     std::vector<Vertex*> vertices;

@@ -34,13 +34,16 @@ public:
 
     // The object takes ownership.
     void addPolygon(Polygon3D* p);
-    // Deletes p and drops it from the list.
+    // Deletes p and drops it from the list. Never for a height map's cell
+    // triangle, which lives in its blocks.
     void removePolygon(Polygon3D* p);
     bool doesSphereCollideWithPolygons(Vector3D* centre, float radius);
     void drawPolygons();
 
 protected:
     Vector3D position;
+    // Owned, deleted with the object; a height map's cell triangles are
+    // borrowed from its blocks instead.
     std::vector<Polygon3D*> polygons;
     float collisionRadius;
     float boundingRadius;

@@ -4,7 +4,8 @@
 #include "Vector3D/Vector3D.h"
 
 // A polygon corner. The texture coordinate is optional, owned and never
-// shared between vertices.
+// shared between vertices; a height map's cell triangle corner borrows its
+// coordinate from the map's blocks.
 class Vertex {
 public:
     Vector3D position;
@@ -24,6 +25,7 @@ public:
     Vector3D getTextureCoord();
     void setPosition(Vector3D& position);
     void setNormal(Vector3D& normal);
+    // Deletes the old coordinate: never for a cell triangle corner.
     void setTextureCoord(Vector3D& textureCoord);
 
     // Immediate mode: must run between the polygon's glBegin and glEnd.

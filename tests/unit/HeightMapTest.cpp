@@ -6,7 +6,6 @@
 #include <cstring>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "Object/HeightMap/HeightMap.h"
@@ -199,8 +198,13 @@ TEST(HeightMap, ReleasedCellsAreMadeAgainWhenAskedFor) {
 // cells in the order given: each corner's position, normal and texture
 // coordinate, and for the second triangle's corners which corner of the
 // first is the same vertex (-1 for none). A missing triangle is one -2.
+// Each corner's texture coordinate must also be where the corner stands in
+// its cell, 0 or 1 across and down: the coordinate lives in a block beside
+// its corner, and one taken from another corner's slot would not be.
 std::vector<float> cellValues(InspectedHeightMap& map, bool backwards) {
     const int cells = (int)map.getSize() - 1;
+    int misplaced = 0;
+    std::string firstMisplaced;
     for (int n = 0; n < cells * cells; ++n) {
         int k = backwards ? cells * cells - 1 - n : n;
         map.getPolygonFromIndex(k / cells, k % cells, true);
@@ -216,6 +220,14 @@ std::vector<float> cellValues(InspectedHeightMap& map, bool backwards) {
             }
             EXPECT_EQ(triangle->getParent(), &map);
             for (Vertex* v : *triangle->getVertices()) {
+                Vector3D inCell(v->position.x - map.getCoordinateFromIndex((float)(k / cells)),
+                                v->position.z - map.getCoordinateFromIndex((float)(k % cells)), 0);
+                Vector3D coord = v->getTextureCoord();
+                if (!coord.equals(&inCell) && misplaced++ == 0) {
+                    firstMisplaced = "cell " + std::to_string(k) + ": (" + std::to_string(coord.x) + ", " +
+                                     std::to_string(coord.y) + ", " + std::to_string(coord.z) + ") at (" +
+                                     std::to_string(inCell.x) + ", " + std::to_string(inCell.y) + ")";
+                }
                 for (Vector3D u : {v->getPosition(), v->getNormal(), v->getTextureCoord()}) {
                     values.insert(values.end(), {u.x, u.y, u.z});
                 }
@@ -231,15 +243,16 @@ std::vector<float> cellValues(InspectedHeightMap& map, bool backwards) {
             }
         }
     }
+    EXPECT_EQ(misplaced, 0) << "texture coordinates not where their corners stand, first " << firstMisplaced;
     return values;
 }
 
-// A whole map's triangles fill many of the blocks they are laid in. Made
-// again after a release, in another order, or after two releases, every
-// cell is what it was; each corner has a texture coordinate of its own.
+// A whole map's triangles fill more than one of the blocks they are laid
+// in. Made again after a release, in another order, or after two releases,
+// every cell is what it was.
 TEST(HeightMap, EveryCellIsMadeAgainAlikeAfterReleases) {
     TempFolder folder;
-    const int side = 64;  // some 7300 triangles: several blocks
+    const int side = 64;  // some 7300 triangles
     std::vector<uint8_t> bytes((size_t)side * side);
     for (size_t k = 0; k < bytes.size(); ++k) {
         // Ground, cliffs and holes.
@@ -247,19 +260,9 @@ TEST(HeightMap, EveryCellIsMadeAgainAlikeAfterReleases) {
     }
     auto map = buildMap(folder, side, bytes);
     std::vector<float> made = cellValues(*map, false);
-    // A vertex deletes its texture coordinate when given one anew.
-    std::unordered_map<Vector3D*, Vertex*> owner;
-    int triangles = 0, sharedCoords = 0;
-    for (Polygon3D* triangle : map->cells()) {
-        triangles += triangle != nullptr;
-        for (Vertex* v : triangle ? *triangle->getVertices() : std::vector<Vertex*>()) {
-            Vertex*& first = owner[v->textureCoord];
-            sharedCoords += first != nullptr && first != v;
-            first = v;
-        }
-    }
-    EXPECT_EQ(sharedCoords, 0);
-    EXPECT_GT(triangles, 7000);
+    std::vector<Polygon3D*> cells = map->cells();
+    size_t triangles = cells.size() - (size_t)std::count(cells.begin(), cells.end(), nullptr);
+    EXPECT_GT(triangles, CellTriangleBlocks::trianglesPerBlock()) << "the map must span more than one block";
 
     map->releaseCellTriangles();
     EXPECT_EQ(cellValues(*map, true), made);

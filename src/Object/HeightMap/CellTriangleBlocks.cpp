@@ -14,6 +14,8 @@ Vertex* CellTriangleBlocks::makeCorner(const Vector3D& position, const Vector3D&
     return &(new (corners.room()) Corner(position, normal, textureCoord))->vertex;
 }
 
+size_t CellTriangleBlocks::trianglesPerBlock() { return Run<Polygon3D>::PER_BLOCK; }
+
 void CellTriangleBlocks::clear() {
     triangles.forEach([](Polygon3D& triangle) {
         triangle.getVertices()->clear();

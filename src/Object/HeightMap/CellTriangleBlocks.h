@@ -33,6 +33,11 @@ public:
     // lives in the block, and Vector3D's does nothing.
     void clear();
 
+    // How many triangles a block holds. A map whose triangles outnumber it
+    // fills more than one block of each kind: it has at least twice as many
+    // corners, which are larger.
+    static size_t trianglesPerBlock();
+
 private:
     struct Corner {
         Vertex vertex;

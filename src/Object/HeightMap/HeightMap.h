@@ -52,10 +52,16 @@ public:
     // Bilinear in the cell's four samples; UNDEFINED_HEIGHT off the grid or
     // when any of the four has no ground.
     float getHeight(float x, float z);
+    // The cell triangles handed out are borrowed: valid until
+    // releaseCellTriangles(), and never deleted, removed from the polygon
+    // list or given a new texture coordinate, as they and their corners
+    // live in blocks.
+    //
     // The cell triangle under the point; null off the grid or over a hole.
     Polygon3D* getPolygon(float x, float z);
     // The first cell triangle crossed by the segment from end - offset to
     // end, scanning the cells of the segment's horizontal extent; or null.
+    // Borrowed, as above.
     Polygon3D* getCollisionPolygon(Vector3D* offset, Vector3D* end);
 
     float getSize();
@@ -68,7 +74,8 @@ public:
     bool allHeightsAreUndefined(int i, int j);
     bool isHeightMap();
     // Cell (i, j)'s first triangle, or its second when first is false; null
-    // outside the grid or where the triangle has a missing corner.
+    // outside the grid or where the triangle has a missing corner. Borrowed,
+    // as getPolygon()'s.
     Polygon3D* getPolygonFromIndex(int i, int j, bool first);
     // Frees the cell triangles made so far, their blocks whole; a cell
     // asked for again is made again. Made at the first query and kept, they

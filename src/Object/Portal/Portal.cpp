@@ -20,8 +20,7 @@ const int RIM_POINTS = 20;
 const float COVER_FULL_DISTANCE = 40.0f;
 
 Portal::Portal(Polygon3D* polygon, Vector3D point, Vector3D shotDirection, Mesh* edgeMeshA, Mesh* edgeMeshB)
-    : normalIsYAxis(false), polygon(polygon), edgeMeshA(edgeMeshA), edgeMeshB(edgeMeshB), size(0.0f),
-      fullSizeCount(0) {
+    : normalIsYAxis(false), edgeMeshA(edgeMeshA), edgeMeshB(edgeMeshB), size(0.0f), fullSizeCount(0) {
     position = point;
     plane = polygon->getPlane();
     normal = plane.getNormal();
@@ -56,8 +55,7 @@ Portal::Portal(Polygon3D* polygon, Vector3D point, Vector3D shotDirection, Mesh*
 }
 
 Portal::Portal()
-    : normalIsYAxis(false), polygon(nullptr), edgeMeshA(nullptr), edgeMeshB(nullptr), size(0.0f),
-      fullSizeCount(0) {}
+    : normalIsYAxis(false), edgeMeshA(nullptr), edgeMeshB(nullptr), size(0.0f), fullSizeCount(0) {}
 
 Portal::Portal(Vector3D, Vector3D) : Portal() { assert(false); }
 
@@ -146,8 +144,6 @@ float Portal::getAngleFromLeft(Vector3D* view) {
     Vector3D flat(view->x, 0.0f, view->z);
     return flat.getAngleBetween(&leftHandVector);
 }
-
-Polygon3D* Portal::getPolygon() { return polygon; }
 
 bool Portal::isHeightMap() { return false; }
 

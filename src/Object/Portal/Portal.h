@@ -13,7 +13,9 @@ class Mesh;
 // A round opening on a terrain triangle, made where a portal missile
 // strikes the ground. It grows for seven frames to full size, may close
 // while it grows when it does not fit its ground, and shows the world seen
-// from behind its partner. The triangle and the rim meshes are borrowed.
+// from behind its partner. The rim meshes are borrowed; the triangle is
+// read only while constructing, as a cell triangle is freed when its
+// island is left.
 class Portal : public Object {
 public:
     // The struck triangle, the point just in front of it, the shot's
@@ -52,7 +54,6 @@ public:
     Vector3D getVectorAngleFromLHS(float angle);
     // The angle between the level part of the view and the left-hand vector.
     float getAngleFromLeft(Vector3D* view);
-    Polygon3D* getPolygon();
     bool isHeightMap();
 
     // The view through a pair. A point or direction in front of this
@@ -80,7 +81,6 @@ protected:
     Vector3D leftHandVector;
     Vector3D normal;
     Plane3D plane;
-    Polygon3D* polygon;
     Mesh* edgeMeshA;
     Mesh* edgeMeshB;
     Vector3D planeVector;
