@@ -460,13 +460,7 @@ TEST(ScreensOfAGame, OpenedAgainAfterClosingOrAnIslandChangeTheyShowTheSamePictu
     writeBand(files, "Textures/shopVial.bmp", VIAL, -1, 0);
     writeBand(files, "Textures/shopRingRegen.bmp", SHOP_RING, -1, 0);
     Controller* c = newStartedGame();
-    glMatrixMode(GL_PROJECTION);
-    gluPerspective(45.0, 4.0 / 3.0, 0.1, 1000.0);
-    glMatrixMode(GL_MODELVIEW);
-    glEnable(GL_DEPTH_TEST);
-    glEnable(GL_TEXTURE_2D);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    c->initLighting();
+    setGameDrawingState(c);
 
     // The pictures of a screen's frame. The models in front (the hero or the
     // keeper, and the current item) are lit by whatever light the last world

@@ -73,6 +73,13 @@ double distance(const GLWindow& window, const Picture& picture, int left, int to
     return count ? sum / count : 1e9;
 }
 
+// The pack's stories and menu pictures, in the game's folder.
+void linkStoriesAndMenu(const std::string& data) {
+    std::filesystem::create_directory_symlink(data + "/Story", "Story");
+    std::filesystem::create_directories("Textures");
+    std::filesystem::create_directory_symlink(data + "/Textures/MainMenu", "Textures/MainMenu");
+}
+
 GLint stackDepth(GLenum which) {
     GLint depth = 0;
     glGetIntegerv(which, &depth);
@@ -87,9 +94,7 @@ TEST(OverlayInWindow, MenuThenIntroThenGameOverAndThe3DStateIsHandedBack) {
     GameFolder folder;
     const char* data = std::getenv("TAVIR_DATA_DIR");
     ASSERT_TRUE(data);
-    std::filesystem::create_directory_symlink(std::string(data) + "/Story", "Story");
-    std::filesystem::create_directories("Textures");
-    std::filesystem::create_directory_symlink(std::string(data) + "/Textures/MainMenu", "Textures/MainMenu");
+    linkStoriesAndMenu(data);
     Picture intro("Story/IntroStory.bmp"), gameOver("Story/GameOverStory.bmp");
     Picture startUp("Textures/MainMenu/startButtonUp.bmp");
     Picture resumeUp("Textures/MainMenu/resumeButtonUp.bmp");
@@ -234,9 +239,7 @@ TEST(PicturesOfAGame, ClosedTheyGiveTheirMemoryBackAndShownAgainTheyDrawTheSame)
     GameFolder folder;
     const char* data = std::getenv("TAVIR_DATA_DIR");
     ASSERT_TRUE(data);
-    std::filesystem::create_directory_symlink(std::string(data) + "/Story", "Story");
-    std::filesystem::create_directories("Textures");
-    std::filesystem::create_directory_symlink(std::string(data) + "/Textures/MainMenu", "Textures/MainMenu");
+    linkStoriesAndMenu(data);
     std::filesystem::create_symlink(std::string(data) + "/Textures/pausedImage.bmp", "Textures/pausedImage.bmp");
     // The heads-up display's own pictures, drawn every frame as in the game.
     std::filesystem::create_directory_symlink(std::string(data) + "/Textures/HUD", "Textures/HUD");
@@ -244,13 +247,7 @@ TEST(PicturesOfAGame, ClosedTheyGiveTheirMemoryBackAndShownAgainTheyDrawTheSame)
     ASSERT_EQ(800, elder.w);
 
     Controller* c = newStartedGame();
-    glMatrixMode(GL_PROJECTION);
-    gluPerspective(45.0, 4.0 / 3.0, 0.1, 1000.0);
-    glMatrixMode(GL_MODELVIEW);
-    glEnable(GL_DEPTH_TEST);
-    glEnable(GL_TEXTURE_2D);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    c->initLighting();
+    setGameDrawingState(c);
     auto frame = [&] {
         c->renderWorld();
         return window.readPixels(0, 0, GLWindow::width, GLWindow::height);
