@@ -175,7 +175,7 @@ int main(int argc, char** argv) {
         total += ms;
         std::printf("  %-34s side %3d: %8.1f ms\n", islands[i].path, islands[i].side, ms);
     }
-    std::printf("  all thirteen: %.1f ms, peak resident memory %.0f MB\n", total, peakKilobytes() / 1024.0);
+    std::printf("  all thirteen: %.1f ms, peak resident memory %.0f MiB\n", total, peakKilobytes() / 1024.0);
 
     auto start = std::chrono::steady_clock::now();
     all.clear();
