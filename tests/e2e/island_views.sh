@@ -23,9 +23,9 @@ name=${ISLAND_VIEWS_NAME:-}
 reference=${ISLAND_VIEWS_REFERENCE:-}
 # An island looks as in the reference run when fewer pixels than this
 # differ by more than 2% (smoke and water move a few hundred between runs);
-# a wandering spirit may spoil a picture or two of the thirteen (about
-# 74,000 pixels each), no more. Ground drawn with the wrong coordinates
-# changed 78,000 to 318,000 pixels of every island's picture here.
+# a wandering spirit may spoil a picture or two of the thirteen, no more.
+# Ground drawn with the wrong coordinates changed 78,000 to 318,000 pixels
+# of every island's picture here.
 same_pixels=2000
 most_unlike=2
 unlike=0
@@ -35,7 +35,23 @@ if [ -n "$reference" ]; then
     for island in $(seq 0 12); do
         [ -s "$reference/island$island.png" ] || fail "no reference picture $reference/island$island.png"
     done
+    # A land's banner shows for its first few seconds, and whether it is
+    # still up when the picture comes to rest depends on the machine's speed
+    # (some 74,000 pixels): the box the banners cover, and the two pixels
+    # around it that filtering blends, is left out of both pictures.
+    banner=""
+    for land in msitu uzulu njeve endelea narok; do
+        box=$(convert "$TAVIR_DATA_DIR/Textures/HUD/${land}Texture.bmp" -transparent magenta -format %@ info: 2>&1)
+        [[ $box =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]] || fail "cannot read the $land banner's box: $box"
+        left=$((BASH_REMATCH[3] - 2)) top=$((BASH_REMATCH[4] - 2))
+        right=$((left + BASH_REMATCH[1] + 3)) bottom=$((top + BASH_REMATCH[2] + 3))
+        banner+=" rectangle $left,$top $right,$bottom"
+    done
 fi
+# banner_covered IN OUT: IN with the banners' box painted black.
+banner_covered() {
+    convert "$1" -fill black -draw "$banner" "$2" || fail "cannot cover the banner in $1"
+}
 if [ "${ISLAND_VIEWS_DRIVER_BELOW_3:-}" = 1 ]; then
     report=$(glxinfo 2>&1) || fail "cannot read the driver's report: $report"
     version=$(sed -n 's/^OpenGL version string: \([0-9]*\.[0-9]*\).*/\1/p' <<<"$report")
@@ -78,7 +94,9 @@ for island in "${order[@]}"; do
         is_more "$d" 0.04 || fail "island $island looks like $(basename "$other") ($d)"
     done
     if [ -n "$reference" ]; then
-        d=$(image_metric AE "$reference/island$island.png" "$work/island$island.png" -fuzz 2%)
+        banner_covered "$reference/island$island.png" "$work/reference-covered.png"
+        banner_covered "$work/island$island.png" "$work/covered.png"
+        d=$(image_metric AE "$work/reference-covered.png" "$work/covered.png" -fuzz 2%)
         echo "island $island: $d pixels differ from the reference run"
         is_less "$d" "$same_pixels" || unlike=$((unlike + 1))
     fi
