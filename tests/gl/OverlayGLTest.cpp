@@ -268,13 +268,11 @@ TEST(PicturesOfAGame, ClosedTheyGiveTheirMemoryBackAndShownAgainTheyDrawTheSame)
         return a.empty() ? 1e9 : sum / (double)a.size();
     };
     Island* home = c->islands[0];
-    const Vector3D elderAt(21.0527f, 10.0f, -3.37733f);
-    auto elderPoint = [&] {
-        for (QuestPoint* point : *home->getQuestPoints()) {
-            if (point->getId() == VILLAGE_ELDER_QUEST) return point;
-        }
-        return (QuestPoint*)nullptr;
-    };
+    std::vector<QuestPoint*>& points = *home->getQuestPoints();
+    auto elderPoint = std::find_if(points.begin(), points.end(),
+                                   [](QuestPoint* point) { return point->getId() == VILLAGE_ELDER_QUEST; });
+    ASSERT_TRUE(elderPoint != points.end());
+    const Vector3D elderAt = (*elderPoint)->getPosition();
 
     struct Case {
         const char* name;
@@ -289,17 +287,13 @@ TEST(PicturesOfAGame, ClosedTheyGiveTheirMemoryBackAndShownAgainTheyDrawTheSame)
         // alone.
         {"the village elder's story",
          [&] {
-             std::vector<QuestPoint*>& points = *home->getQuestPoints();
-             QuestPoint* elder = elderPoint();
-             ASSERT_TRUE(elder != nullptr);
-             points.erase(std::find(points.begin(), points.end(), elder));
-             delete elder;
+             delete *elderPoint;
+             points.erase(elderPoint);
              c->hero.setPosition(elderAt);
              c->islandPortals[0]->setEnabled(true);
          },
          // A new point of the same story, as the game adds the king's return.
-         [&] { home->getQuestPoints()->push_back(new QuestPoint(elderAt, c->texturesMeshes.ePointMesh,
-                                                                VILLAGE_ELDER_QUEST)); },
+         [&] { points.push_back(new QuestPoint(elderAt, c->texturesMeshes.ePointMesh, VILLAGE_ELDER_QUEST)); },
          [&] { tap(*c, SDLK_RETURN); }, nullptr},
         {"the pause picture", [] {}, [&] { tap(*c, SDLK_p); },
          [&] { tap(*c, SDLK_p); }, &c->headsUpDisplay.pausedImage},

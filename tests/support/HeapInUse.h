@@ -5,15 +5,9 @@
 
 #include <cstddef>
 
-#if defined(__SANITIZE_ADDRESS__)
-#define HEAP_IN_USE_FROM_SANITIZER 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define HEAP_IN_USE_FROM_SANITIZER 1
-#endif
-#endif
+#include "Controller/HeapTop.h"
 
-#ifdef HEAP_IN_USE_FROM_SANITIZER
+#ifdef HEAP_TOP_SANITIZER_ALLOCATOR
 extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
@@ -21,7 +15,7 @@ extern "C" size_t __sanitizer_get_current_allocated_bytes();
 // blocks and those straight from the system. Under the address sanitizer,
 // which allocates in its own way, what it has handed out.
 inline size_t heapInUse() {
-#ifdef HEAP_IN_USE_FROM_SANITIZER
+#ifdef HEAP_TOP_SANITIZER_ALLOCATOR
     return __sanitizer_get_current_allocated_bytes();
 #else
     struct mallinfo2 heap = mallinfo2();
