@@ -151,8 +151,7 @@ Controller::~Controller() {
     allHoldableItems.clear();
 }
 
-void Controller::init() {
-    HeapTop::hold();
+void Controller::setDrawingState() {
     glViewport(0, 0, ScreenProjection::WIDTH, ScreenProjection::HEIGHT);
     glMatrixMode(GL_PROJECTION);
     glEnable(GL_DEPTH_TEST);
@@ -164,6 +163,11 @@ void Controller::init() {
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glAlphaFunc(GL_GREATER, 0.1f);
     initLighting();
+}
+
+void Controller::init() {
+    HeapTop::hold();
+    setDrawingState();
     initMusic();
     // Every island's terrain and trees go up before the first frame: no
     // island switch, gate or cut scene then waits for them.

@@ -101,6 +101,9 @@ public:
 
     // Start-up, once the video mode is set.
     void init();
+    // The drawing state the frames rely on, set by init: the window tests
+    // call it too, so that they draw as the game does.
+    void setDrawingState();
     void initLighting();
     // Opens the audio device (exit status 1 when it cannot), loads the sound
     // bank and starts the intro music.

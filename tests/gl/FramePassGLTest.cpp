@@ -45,17 +45,11 @@ protected:
         testing::internal::CaptureStdout();
         c = keepForTheProcess(new Controller());
         testing::internal::GetCapturedStdout();
-        // The controller's own start-up, without the sound.
+        // The controller's own start-up, without the sound; the projection
+        // starts afresh for each test in the one window.
         glMatrixMode(GL_PROJECTION);
         glLoadIdentity();
-        gluPerspective(45.0, 4.0 / 3.0, 0.1, 1000.0);
-        glMatrixMode(GL_MODELVIEW);
-        glEnable(GL_DEPTH_TEST);
-        glEnable(GL_CULL_FACE);
-        glEnable(GL_TEXTURE_2D);
-        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-        glAlphaFunc(GL_GREATER, 0.1f);
-        c->initLighting();
+        c->setDrawingState();
 
         start = c->islands[0]->getHeroInitialPosition();
         c->hero.setLocation(&start);

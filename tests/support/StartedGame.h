@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "Controller/Controller.h"
-#include "OpenGL/OpenGL.h"
 #include "support/GameFolder.h"
 
 // A controller built in the current folder (a GameFolder) with its
@@ -22,14 +21,6 @@ inline Controller* newStartedGame() {
 }
 
 // The drawing state the game sets at start, in a window of a test.
-inline void setGameDrawingState(Controller* c) {
-    glMatrixMode(GL_PROJECTION);
-    gluPerspective(45.0, 4.0 / 3.0, 0.1, 1000.0);
-    glMatrixMode(GL_MODELVIEW);
-    glEnable(GL_DEPTH_TEST);
-    glEnable(GL_TEXTURE_2D);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    c->initLighting();
-}
+inline void setGameDrawingState(Controller* c) { c->setDrawingState(); }
 
 #endif
