@@ -346,13 +346,16 @@ TEST(PicturesOfAGame, ClosedTheyGiveTheirMemoryBackAndShownAgainTheyDrawTheSame)
             if (k.picture == nullptr) {
                 EXPECT_LT(distance(window, elder, 0, 0, 0), 10.0) << "the story on screen";
             }
+            const long whileShown = settledHeap();
             k.close();
             EXPECT_GT(meanDifference(frame(), shown[showing]), 10.0) << "closed, it is gone from the screen";
             EXPECT_TRUE(k.picture ? !k.picture->textureLoaded : c->questPicture == nullptr) << "kept";
             const long after = settledHeap();
-            ASSERT_TRUE(before > 0 && after > 0) << "no heap figure";
-            std::printf("%s, showing %d: heap in use %+ld bytes after it closed\n", k.name, showing + 1,
-                        after - before);
+            std::printf("%s, showing %d: heap in use %+ld bytes while shown, %+ld after it closed\n", k.name,
+                        showing + 1, whileShown - before, after - before);
+            // A measure that sees nothing (no figure, or a still one) would
+            // pass the check after closing unseen.
+            ASSERT_GT(whileShown - before, margin) << "the picture shown is not in the heap read";
             EXPECT_LT(std::labs(after - before), margin)
                 << "heap in use " << before << " bytes before, " << after << " after";
         }
