@@ -220,7 +220,8 @@ private:
     // first when opened again.
     void closeScreen(ItemScreenClosing which);
     // Dismisses the story picture and gives it back: each story shows once,
-    // and kept, its full-screen picture would stay for the rest of the game.
+    // and kept, its full-screen picture would stay until the next story
+    // replaced it.
     void closeQuestPicture();
     void openMainMenu();
     void printStatistics();

@@ -5,7 +5,7 @@
 
 // A polygon corner. The texture coordinate is optional, owned and never
 // shared between vertices; a height map's cell triangle corner borrows its
-// coordinate from the map's blocks.
+// coordinate, which lives beside it in the map's blocks and goes with them.
 class Vertex {
 public:
     Vector3D position;

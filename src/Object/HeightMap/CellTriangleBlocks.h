@@ -25,7 +25,8 @@ public:
     // A triangle with no corners yet; its corners must come from
     // makeCorner(), as clear() empties its vertex list before ending it.
     Polygon3D* makeTriangle(Object* parent);
-    // A corner that owns its texture coordinate, which sits beside it.
+    // A corner whose texture coordinate sits beside it in the block: the
+    // corner borrows it, and the block frees it in clear().
     Vertex* makeCorner(const Vector3D& position, const Vector3D& normal, const Vector3D& textureCoord);
     // Ends every triangle made, which frees only its vertex list's buffer,
     // and gives every block back. The corners go with their blocks unended:
