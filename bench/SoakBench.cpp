@@ -57,6 +57,7 @@
 #include "support/HeapGrowth.h"
 #include "support/ItemAccount.h"
 #include "support/KeyTap.h"
+#include "support/LastActions.h"
 #include "support/PastTheOpening.h"
 
 namespace {
@@ -181,11 +182,17 @@ public:
     int roll(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); }
 
     void key(SDLKey symbol, bool down) {
+        char action[LastActions::ACTION_LENGTH];
+        std::snprintf(action, sizeof action, "key %s %s", SDL_GetKeyName(symbol), down ? "down" : "up");
+        LastActions::note(action);
         SDL_Event event = keyEvent(down ? SDL_KEYDOWN : SDL_KEYUP, symbol);
         c->eventMessage(event);
         if (symbol == SDLK_PAGEDOWN && down) account.goldWasSet();
     }
     void click(Uint8 button) {
+        LastActions::note(button == SDL_BUTTON_LEFT    ? "click left"
+                          : button == SDL_BUTTON_RIGHT ? "click right"
+                                                       : "click middle");
         SDL_Event event = {};
         event.type = SDL_MOUSEBUTTONDOWN;
         event.button.button = button;
@@ -200,6 +207,8 @@ public:
     // events are read and dropped, but for a quit: the input is the
     // player's alone.
     void frame() {
+        LastActions::setFrame(frames + 1);
+        LastActions::setPlace(c->currentIsland, screenOpen());
         if (!c->paused) c->updateWorld();
         if (!c->inMainMenu) c->updateCamera();
         c->renderWorld();
@@ -229,6 +238,16 @@ public:
         mostMissiles = std::max(mostMissiles, c->missiles.size());
         mostParticles = std::max(mostParticles, c->particles.size());
         mostSpirits = std::max(mostSpirits, spiritCount());
+    }
+    const char* screenOpen() {
+        if (c->inShop) return "shop";
+        if (c->inventoryOpen) return "inventory";
+        if (c->questMessage) return "story picture";
+        if (c->isGameOver) return "game-over picture";
+        if (c->inMainMenu) return "menu";
+        if (c->cutScenePlaying) return "cut scene";
+        if (c->paused) return "pause picture";
+        return "no screen";
     }
     void checkItems() {
         for (const std::string& fault : account.check()) {
@@ -409,6 +428,18 @@ public:
 
     void randomAction() {
         int what = roll(0, 99);
+        static const struct {
+            int below;
+            const char* name;
+        } ACTIONS[] = {{28, "walk"},       {42, "portals"},          {60, "fight"},      {73, "island switch"},
+                       {79, "inventory"}, {83, "shop"},             {87, "pause"},      {91, "free view"},
+                       {96, "toggle"},    {100, "Return to pick up"}};
+        for (const auto& action : ACTIONS) {
+            if (what < action.below) {
+                LastActions::note(action.name);
+                break;
+            }
+        }
         if (what < 28) walk();
         else if (what < 42) shootPortals();
         else if (what < 60) fight();
@@ -460,6 +491,9 @@ int main(int argc, char** argv) {
     const int minutes = argc > 2 ? std::atoi(argv[2]) : 10;
     const unsigned seed = argc > 3 ? (unsigned)std::strtoul(argv[3], nullptr, 10) : 21u;
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    // A run that dies says where it was: a damaged heap is found where it is
+    // next walked, not where it was written.
+    LastActions::install();
     Controller* c = new Controller();
     GLWindow window(SDL_INIT_AUDIO | SDL_INIT_VIDEO);
     if (!window.isOpen()) {
@@ -479,6 +513,7 @@ int main(int argc, char** argv) {
     // hero, then the inventory and a shop once.
     // A slow renderer cuts each island's look short: the tour keeps within
     // the first minute.
+    LastActions::note("tour");
     for (int island = 0; island < ISLAND_COUNT; island++) {
         const double until = elapsed() + TOUR_SECONDS_PER_ISLAND;
         player.switchIsland(island);
@@ -513,6 +548,7 @@ int main(int argc, char** argv) {
     bool bounded = true;
     const size_t groundItemsAtStart = itemsOnTheGround(c);
     for (int minute = 1; minute <= minutes; ++minute) {
+        LastActions::setMinute(minute);
         while (elapsed() < minute * 60.0 && !player.quit) {
             player.randomAction();
         }
