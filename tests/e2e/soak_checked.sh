@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# starts first: 2
+# sanitizer pass
+# The soak's random play for a few minutes under the heap checkers (see
+# lib/heap_checks.sh): the normal build under the C library's checks, with
+# the game's own allocator lines, or a sanitizer build under its
+# sanitizers. Any heap report or fatal signal fails it, with the soak's own
+# line of where it was; so do the soak's list bounds and item account. The
+# memory verdict is not made here: a checked run is too slow to judge one.
+E2E_LIMIT=${E2E_LIMIT:-600}
+source "$(dirname "$0")/lib/common.sh"
+source "$(dirname "$0")/lib/heap_checks.sh"
+run_headless "$0" "$@"
+
+soak=$(dirname "$TAVIR_BIN")/bench_SoakBench
+[ -x "$soak" ] || fail "no soak program at $soak"
+checker=$(heap_checker_of "$soak")
+# The sanitizer build's world and tour take minutes of their own.
+minutes=${SOAK_CHECKED_MINUTES:-$([ "$checker" = sanitizers ] && echo 2 || echo 3)}
+work=$(make_workdir)
+trap 'rm -rf "$work"' EXIT
+(cd "$work" && run_heap_checked "$checker" "$soak" "$TAVIR_DATA_DIR" "$minutes" >"$work/soak.out" 2>"$work/soak.err")
+status=$?
+report=$(first_heap_report "$work/soak.err")
+if [ -n "$report" ]; then
+    fail "under the $checker checks (status $status): $report; $(grep -m1 '^FATAL: signal' "$work/soak.err")"
+fi
+line=$(grep "^minute $minutes:" "$work/soak.out")
+[ -n "$line" ] || fail "no report after $minutes minutes under the $checker checks (status $status): $(tail -3 "$work/soak.err")"
+[ "$status" -eq 0 ] || fail "$(grep FAIL "$work/soak.out") (status $status; $line)"
+grep '^minute' "$work/soak.out"
+echo "soak under the $checker checks: ok"
