@@ -101,32 +101,21 @@ void addScreenPictures(std::vector<Texture*>& all, ItemCollection& carousel) {
                            &carousel.coinIcon, &carousel.goldIcon1, &carousel.goldIcon10, &carousel.goldIcon20});
 }
 
-// The pictures the game keeps once shown: the heads-up display's but the
-// pause picture and the land banners, the menu's main page and buttons.
+// The pictures the heads-up display and the menu keep once shown. The
+// game-over picture stays too, but the soak gives it back at each restart,
+// as a new game would start without it: it is not loaded ahead.
 std::vector<Texture*> keptPictures(Controller* c) {
-    HeadsUpDisplay& h = c->headsUpDisplay;
-    std::vector<Texture*> all = {&h.hudFrame,     &h.minimapBack,  &h.minimapFront,       &h.greenHealthBar,
-                                 &h.redHealthBar, &h.bottomBar,    &h.itemProximityFrame, &h.itemProximityFrameFront,
-                                 &h.mainMap,      &h.shopDisplay,  &h.locationIcon,       &h.fsIcon,
-                                 &h.allyIcon,     &h.houseIcon,    &h.enemyIcon,          &h.portalIcon,
-                                 &h.ePointIcon};
-    MainMenu& m = c->mainMenu;
-    all.push_back(&m.mainMenuTexture);
-    for (Button* b : {&m.startButton, &m.resumeButton, &m.controlButton, &m.quitButton, &m.backButton,
-                      &m.creditsButton}) {
-        all.insert(all.end(), {&b->upTexture, &b->downTexture, &b->overTexture});
-    }
+    std::vector<Texture*> all = c->headsUpDisplay.keptPictures();
+    std::vector<Texture*> menu = c->mainMenu.keptPictures();
+    all.insert(all.end(), menu.begin(), menu.end());
     return all;
 }
 
 // Every picture of the overlays, the menu, the stories and the screens.
 std::vector<Texture*> gamePictures(Controller* c) {
-    std::vector<Texture*> all = keptPictures(c);
-    HeadsUpDisplay& h = c->headsUpDisplay;
-    all.insert(all.end(), {&h.pausedImage, &h.msituTexture, &h.uzuluTexture, &h.njeveTexture, &h.endeleaTexture,
-                           &h.narokTexture});
-    MainMenu& m = c->mainMenu;
-    all.insert(all.end(), {&m.controlsTexture, &m.creditsTexture, &m.introTexture, &m.gameOverTexture});
+    std::vector<Texture*> all = c->headsUpDisplay.pictures();
+    std::vector<Texture*> menu = c->mainMenu.pictures();
+    all.insert(all.end(), menu.begin(), menu.end());
     if (c->questPicture) all.push_back(c->questPicture.get());
     for (Island* island : c->islands) {
         for (QuestPoint* point : *island->getQuestPoints()) all.push_back(point->getStoryPicture().get());

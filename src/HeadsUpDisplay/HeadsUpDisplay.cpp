@@ -330,6 +330,23 @@ bool HeadsUpDisplay::getMainMapMarker(int islandIndex, int& x, int& y) {
     return true;
 }
 
+std::vector<Texture*> HeadsUpDisplay::pictures() {
+    return {&hudFrame,      &minimapBack,  &minimapFront, &greenHealthBar, &redHealthBar, &itemProximityFrame,
+            &itemProximityFrameFront, &pausedImage, &bottomBar, &mainMap, &locationIcon, &fsIcon,
+            &allyIcon,      &houseIcon,    &enemyIcon,    &portalIcon,     &ePointIcon,   &shopDisplay,
+            &njeveTexture,  &uzuluTexture, &msituTexture, &narokTexture,   &endeleaTexture};
+}
+
+std::vector<Texture*> HeadsUpDisplay::keptPictures() {
+    std::vector<Texture*> kept;
+    for (Texture* picture : pictures()) {
+        bool banner = picture == &njeveTexture || picture == &uzuluTexture || picture == &msituTexture ||
+                      picture == &narokTexture || picture == &endeleaTexture;
+        if (picture != &pausedImage && !banner) kept.push_back(picture);
+    }
+    return kept;
+}
+
 Texture* HeadsUpDisplay::getBannerTexture(int code) {
     switch (code) {
         case LAND_MSITU:

@@ -2,6 +2,7 @@
 #define HEADSUPDISPLAY_H
 
 #include <map>
+#include <vector>
 
 #include "HeadsUpDisplay/ScreenPictureCover.h"
 #include "Texture/Texture.h"
@@ -67,6 +68,12 @@ public:
 
     HeadsUpDisplay();
     virtual ~HeadsUpDisplay();
+
+    // Every picture it draws: a new one belongs here.
+    std::vector<Texture*> pictures();
+    // Those kept once shown: all but the pause picture and the land
+    // banners, which are given back when they close.
+    std::vector<Texture*> keptPictures();
 
     void setMeshesAndHero(Mesh* main, Mesh* pointer, Mesh* face, Hero* hero);
     // One frame of the overlay, after the world has been drawn. `nearItem`

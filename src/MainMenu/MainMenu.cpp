@@ -24,6 +24,20 @@ MainMenu::MainMenu()
 
 MainMenu::~MainMenu() {}
 
+std::vector<Texture*> MainMenu::keptPictures() {
+    std::vector<Texture*> kept = {&mainMenuTexture};
+    for (Button* b : {&startButton, &resumeButton, &controlButton, &quitButton, &backButton, &creditsButton}) {
+        kept.insert(kept.end(), {&b->upTexture, &b->downTexture, &b->overTexture});
+    }
+    return kept;
+}
+
+std::vector<Texture*> MainMenu::pictures() {
+    std::vector<Texture*> all = keptPictures();
+    all.insert(all.end(), {&controlsTexture, &creditsTexture, &introTexture, &gameOverTexture});
+    return all;
+}
+
 void MainMenu::setGameStarted(bool started) { gameStarted = started; }
 
 void MainMenu::processMouseUp(int x, int y, bool& menuOpen, bool& introRequested) {

@@ -1,6 +1,8 @@
 #ifndef MAINMENU_H
 #define MAINMENU_H
 
+#include <vector>
+
 #include "MainMenu/Button.h"
 #include "Texture/Texture.h"
 #include "Vector3D/Vector3D.h"
@@ -29,6 +31,13 @@ public:
 
     MainMenu();
     virtual ~MainMenu();
+
+    // Every picture it draws: a new one belongs here.
+    std::vector<Texture*> pictures();
+    // Those kept once shown: the main page and the buttons. The pages, the
+    // intro and the game-over picture are given back (the last by a new
+    // game, as the game ends on it).
+    std::vector<Texture*> keptPictures();
 
     void setGameStarted(bool started);
     // A release only ever closes the menu (clears `menuOpen`) or asks for
