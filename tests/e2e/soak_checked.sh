@@ -15,6 +15,7 @@ run_headless "$0" "$@"
 soak=$(dirname "$TAVIR_BIN")/bench_SoakBench
 [ -x "$soak" ] || fail "no soak program at $soak"
 checker=$(heap_checker_of "$soak")
+checks=$([ "$checker" = sanitizers ] && echo "the sanitizers" || echo "the C library's heap checks")
 # The sanitizer build's world and tour take minutes of their own.
 minutes=${SOAK_CHECKED_MINUTES:-$([ "$checker" = sanitizers ] && echo 2 || echo 3)}
 work=$(make_workdir)
@@ -23,10 +24,10 @@ trap 'rm -rf "$work"' EXIT
 status=$?
 report=$(first_heap_report "$work/soak.err")
 if [ -n "$report" ]; then
-    fail "under the $checker checks (status $status): $report; $(grep -m1 '^FATAL: signal' "$work/soak.err")"
+    fail "under $checks (status $status): $report; $(grep -m1 '^FATAL: signal' "$work/soak.err")"
 fi
 line=$(grep "^minute $minutes:" "$work/soak.out")
-[ -n "$line" ] || fail "no report after $minutes minutes under the $checker checks (status $status): $(tail -3 "$work/soak.err")"
+[ -n "$line" ] || fail "no report after $minutes minutes under $checks (status $status): $(tail -3 "$work/soak.err")"
 [ "$status" -eq 0 ] || fail "$(grep FAIL "$work/soak.out") (status $status; $line)"
 grep '^minute' "$work/soak.out"
-echo "soak under the $checker checks: ok"
+echo "soak under $checks: ok"
