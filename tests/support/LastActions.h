@@ -63,7 +63,8 @@ public:
     static void format(int signal, char* out, size_t size) {
         Writer w{out, size, 0};
         const State& s = state();
-        w.text("FATAL: signal ");
+        // On a line of its own: the allocator's last words may lack an end.
+        w.text("\nFATAL: signal ");
         w.number(signal);
         w.text(" in minute ");
         w.number(s.minute);

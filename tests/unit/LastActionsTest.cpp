@@ -68,7 +68,7 @@ TEST(LastActions, NeverWritesPastTheBuffer) {
     char buffer[40];
     std::memset(buffer, '#', sizeof buffer);
     LastActions::format(SIGBUS, buffer, 21);
-    EXPECT_STREQ("FATAL: signal 7 in \n", buffer);
+    EXPECT_STREQ("\nFATAL: signal 7 in\n", buffer);
     EXPECT_EQ('#', buffer[21]);
     EXPECT_NE(std::string::npos, formatted(SIGBUS).find("in minute -2,"));
 }
