@@ -52,7 +52,7 @@ run=$(cd .. && pwd)/tavir-soaks/$(date +%Y%m%d-%H%M%S)-$checker
 mkdir -p "$run"
 cp "$build/bench_SoakBench" "$run/"
 cp -r "$data" "$run/data"
-echo "soak_checked: $count soaks of $minutes minutes under the $checker checks, seeds $first to $((first + count - 1)), in $run"
+echo "soak_checked: $count soaks of $minutes minutes under $([ "$checker" = sanitizers ] && echo "the sanitizers" || echo "the C library's heap checks"), seeds $first to $((first + count - 1)), in $run"
 
 for ((k = 0; k < count; k++)); do
     seed=$((first + k))
