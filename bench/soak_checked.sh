@@ -52,7 +52,7 @@ run=$(cd .. && pwd)/tavir-soaks/$(date +%Y%m%d-%H%M%S)-$checker
 mkdir -p "$run"
 cp "$build/bench_SoakBench" "$run/"
 cp -r "$data" "$run/data"
-echo "soak_checked: $count soaks of $minutes minutes under $([ "$checker" = sanitizers ] && echo "the sanitizers" || echo "the C library's heap checks"), seeds $first to $((first + count - 1)), in $run"
+echo "soak_checked: $count soaks of $minutes minutes under $(heap_checks_name "$checker"), seeds $first to $((first + count - 1)), in $run"
 
 for ((k = 0; k < count; k++)); do
     seed=$((first + k))
@@ -69,7 +69,8 @@ wait
 failed=0
 for ((k = 0; k < count; k++)); do
     seed=$((first + k))
-    status=$(cat "$run/$seed/status")
+    # No status file: the runner itself was killed.
+    status=$(cat "$run/$seed/status" 2>/dev/null || echo 255)
     report=$(first_heap_report "$run/$seed/err.txt")
     where=$(grep -m1 '^FATAL: signal' "$run/$seed/err.txt")
     last=$(grep '^minute' "$run/$seed/out.txt" | tail -1 | cut -d, -f1)

@@ -15,7 +15,7 @@ run_headless "$0" "$@"
 soak=$(dirname "$TAVIR_BIN")/bench_SoakBench
 [ -x "$soak" ] || fail "no soak program at $soak"
 checker=$(heap_checker_of "$soak")
-checks=$([ "$checker" = sanitizers ] && echo "the sanitizers" || echo "the C library's heap checks")
+checks=$(heap_checks_name "$checker")
 # The sanitizer build's world and tour take minutes of their own.
 minutes=${SOAK_CHECKED_MINUTES:-$([ "$checker" = sanitizers ] && echo 2 || echo 3)}
 work=$(make_workdir)

@@ -13,6 +13,11 @@
 
 GLIBC_MALLOC_DEBUG_LIB=${GLIBC_MALLOC_DEBUG_LIB:-/usr/lib/x86_64-linux-gnu/libc_malloc_debug.so.0}
 
+# heap_checks_name CHECKER: the checks' name for a message.
+heap_checks_name() {
+    if [ "$1" = sanitizers ]; then echo "the sanitizers"; else echo "the C library's heap checks"; fi
+}
+
 # heap_checker_of PROGRAM: "sanitizers" for a sanitizer build, else "glibc".
 heap_checker_of() {
     if ldd "$1" 2>/dev/null | grep -q libasan; then echo sanitizers; else echo glibc; fi
