@@ -4,14 +4,15 @@
 #
 #   bash bench/soak_checked.sh [-c glibc|sanitizers] [-b BUILD] N MINUTES [FIRST_SEED]
 #
-# glibc (the default): BUILD (default build) under the C library's checks;
+# glibc (the default): BUILD (default build) under the C library's checks,
+# with held frees (BUILD's libtavir_held_frees.so);
 # sanitizers: BUILD (default build-asan, the test command's sanitizer build,
 # with bench_SoakBench built there) under its sanitizers. See
 # tests/e2e/lib/heap_checks.sh. The seeds are FIRST_SEED (default 1000) and
-# on. The program and the asset pack are copied to a run folder under
-# ../tavir-soaks/ first (a rebuild rewrites the pack, which the soak reads all
-# along), and each soak writes its output, and any core file, in a folder of
-# its own there (the core in its data folder).
+# on. The program, the held frees and the asset pack are copied to a run
+# folder under ../tavir-soaks/ first (a rebuild rewrites the pack, which the
+# soak reads all along), and each soak writes its output, and any core file,
+# in a folder of its own there (the core in its data folder).
 #
 # A checked soak judges the heap's integrity: its memory verdict, made at a
 # checked build's pace, is shown but not judged. Exit status 1 when any soak
@@ -45,12 +46,20 @@ if [ "$(heap_checker_of "$build/bench_SoakBench")" != "$checker" ]; then
     echo "soak_checked: $build/bench_SoakBench is not built for the $checker checks" >&2
     exit 2
 fi
+if [ "$checker" = glibc ]; then
+    export HELD_FREES_LIB=$build/libtavir_held_frees.so
+    [ -f "$HELD_FREES_LIB" ] || { echo "soak_checked: no $HELD_FREES_LIB" >&2; exit 2; }
+fi
 data=build/data
 [ -d "$data" ] || { echo "soak_checked: no asset pack at $data" >&2; exit 2; }
 
 run=$(cd .. && pwd)/tavir-soaks/$(date +%Y%m%d-%H%M%S)-$checker
 mkdir -p "$run"
 cp "$build/bench_SoakBench" "$run/"
+if [ -n "${HELD_FREES_LIB:-}" ]; then
+    cp "$HELD_FREES_LIB" "$run/"
+    HELD_FREES_LIB=$run/$(basename "$HELD_FREES_LIB")
+fi
 cp -r "$data" "$run/data"
 echo "soak_checked: $count soaks of $minutes minutes under $(heap_checks_name "$checker"), seeds $first to $((first + count - 1)), in $run"
 

@@ -5,7 +5,10 @@
 # "glibc": a normal build, with the game's own allocator lines, under the C
 # library's checks: its debugging allocator checks each block where it is
 # freed or taken, and with the per-thread caches off every free goes through
-# those checks. A damaged heap aborts where it is next walked.
+# those checks. A damaged heap aborts where it is next walked. With
+# HELD_FREES_LIB (tavir_held_frees, lib/held_frees.c) every freed block is
+# also held back for a while, and one written after its free, by any code,
+# aborts the run when it is given back.
 # "sanitizers": a build with AddressSanitizer and UndefinedBehaviorSanitizer,
 # which report a bad read or write in the game's own code where it happens,
 # but set none of the game's allocator lines and see nothing inside the
@@ -15,7 +18,13 @@ GLIBC_MALLOC_DEBUG_LIB=${GLIBC_MALLOC_DEBUG_LIB:-/usr/lib/x86_64-linux-gnu/libc_
 
 # heap_checks_name CHECKER: the checks' name for a message.
 heap_checks_name() {
-    if [ "$1" = sanitizers ]; then echo "the sanitizers"; else echo "the C library's heap checks"; fi
+    if [ "$1" = sanitizers ]; then
+        echo "the sanitizers"
+    elif [ -n "${HELD_FREES_LIB:-}" ]; then
+        echo "the C library's heap checks with held frees"
+    else
+        echo "the C library's heap checks"
+    fi
 }
 
 # heap_checker_of PROGRAM: "sanitizers" for a sanitizer build, else "glibc".
@@ -31,8 +40,14 @@ run_heap_checked() {
     case $checker in
         glibc)
             [ -f "$GLIBC_MALLOC_DEBUG_LIB" ] || { echo "no $GLIBC_MALLOC_DEBUG_LIB" >&2; return 125; }
+            local preload=$GLIBC_MALLOC_DEBUG_LIB
+            if [ -n "${HELD_FREES_LIB:-}" ]; then
+                [ -f "$HELD_FREES_LIB" ] || { echo "no $HELD_FREES_LIB" >&2; return 125; }
+                # First: its frees go on to the checking allocator.
+                preload="$HELD_FREES_LIB $preload"
+            fi
             (if [ "${HEAP_CHECK_CORES:-0}" = 1 ]; then ulimit -c unlimited 2>/dev/null; fi
-             LD_PRELOAD=$GLIBC_MALLOC_DEBUG_LIB MALLOC_CHECK_=3 GLIBC_TUNABLES=glibc.malloc.tcache_count=0 exec "$@") ;;
+             LD_PRELOAD=$preload MALLOC_CHECK_=3 GLIBC_TUNABLES=glibc.malloc.tcache_count=0 exec "$@") ;;
         sanitizers)
             (if [ "${HEAP_CHECK_CORES:-0}" = 1 ]; then ulimit -c unlimited 2>/dev/null; fi
              ASAN_OPTIONS=detect_leaks=0:abort_on_error=1:intercept_tls_get_addr=0 \
@@ -45,5 +60,5 @@ run_heap_checked() {
 # that reports a damaged heap, a sanitizer finding or a fatal signal;
 # nothing when there is none.
 first_heap_report() {
-    grep -m1 -E '^(corrupted |double free|free\(\)|malloc\(\)|realloc\(\)|calloc\(\)|munmap_chunk\(\)|malloc_consolidate\(\)|_int_[a-z]*\(\)|tcache_|malloc_check|mremap_chunk\(\)|Fatal glibc error)|ERROR: AddressSanitizer|runtime error:|^FATAL: signal' "$1"
+    grep -m1 -E '^(corrupted |double free|free\(\)|malloc\(\)|realloc\(\)|calloc\(\)|munmap_chunk\(\)|malloc_consolidate\(\)|_int_[a-z]*\(\)|tcache_|malloc_check|mremap_chunk\(\)|Fatal glibc error|write after free:)|ERROR: AddressSanitizer|runtime error:|^FATAL: signal' "$1"
 }
