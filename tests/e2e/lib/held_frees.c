@@ -1,6 +1,7 @@
 /* Preloaded by the checked soaks beside the C library's checks: every block
  * freed is filled with a pattern and held back from reuse, the oldest given
- * back once TAVIR_HELD_FREES_MB (default 256) are held. A block given back,
+ * back once TAVIR_HELD_FREES_MB (default 256) are held, blocks under 4 KiB
+ * and larger ones counted apart (see struct queue). A block given back,
  * and every block still held at exit, must still hold the pattern: one
  * written after its free is reported on standard error,
  *   write after free: 200 bytes at 0x..., bytes 8 to 15 changed (...)
@@ -32,12 +33,21 @@ struct held {
     void* freedFrom;
 };
 
+/* Blocks are held in two queues by size, each up to the limit: the soak
+ * frees some 19 MiB a frame, nearly all in blocks of 4 KiB and more, which
+ * in one queue would push out the game's small objects within about 14
+ * frames. Apart, a small block stays held for some 580. */
+#define SMALL_BLOCK 4096
+struct queue {
+    struct held ring[SLOTS];
+    size_t newest, count, bytes;
+};
+
 static void (*nextFree)(void*);
 static void* (*nextMalloc)(size_t);
 static size_t (*usableSize)(void*);
 
-static struct held ring[SLOTS];
-static size_t newest, count, bytes;
+static struct queue small, large;
 static unsigned long held;
 static unsigned long long heldBytes;
 static size_t limit = (size_t)256 << 20;
@@ -84,12 +94,12 @@ static void check(const struct held* h) {
     abort();
 }
 
-static void giveBackOldest(void) {
-    struct held* old = &ring[(newest + SLOTS - count) % SLOTS];
+static void giveBackOldest(struct queue* q) {
+    struct held* old = &q->ring[(q->newest + SLOTS - q->count) % SLOTS];
     check(old);
     nextFree(old->block);
-    bytes -= old->size;
-    count--;
+    q->bytes -= old->size;
+    q->count--;
 }
 
 /* The C library's checking allocator gives its functions only under their
@@ -124,13 +134,14 @@ void free(void* block) {
     struct held h = {block, usableSize(block), __builtin_return_address(0)};
     memset(block, PATTERN, h.size);
     pthread_mutex_lock(&lock);
-    while (count > 0 && (count == SLOTS || bytes + h.size > limit)) giveBackOldest();
-    ring[newest] = h;
+    struct queue* q = h.size < SMALL_BLOCK ? &small : &large;
+    while (q->count > 0 && (q->count == SLOTS || q->bytes + h.size > limit)) giveBackOldest(q);
+    q->ring[q->newest] = h;
+    q->newest = (q->newest + 1) % SLOTS;
+    q->count++;
+    q->bytes += h.size;
     held++;
     heldBytes += h.size;
-    newest = (newest + 1) % SLOTS;
-    count++;
-    bytes += h.size;
     pthread_mutex_unlock(&lock);
     busy = 0;
 }
@@ -165,7 +176,9 @@ __attribute__((constructor)) static void start(void) {
  * after says the checks ran (a run without it was not checked). */
 __attribute__((destructor)) static void stop(void) {
     pthread_mutex_lock(&lock);
-    for (size_t k = 0; k < count; k++) check(&ring[(newest + SLOTS - count + k) % SLOTS]);
+    for (struct queue* q = &small; q != NULL; q = q == &small ? &large : NULL) {
+        for (size_t k = 0; k < q->count; k++) check(&q->ring[(q->newest + SLOTS - q->count + k) % SLOTS]);
+    }
     char line[120];
     snprintf(line, sizeof line, "held frees: %lu blocks held (%llu MiB), none written after its free\n", held,
              heldBytes >> 20);
