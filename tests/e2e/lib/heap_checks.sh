@@ -8,7 +8,7 @@
 # those checks. A damaged heap aborts where it is next walked. With
 # HELD_FREES_LIB (tavir_held_frees, lib/held_frees.c) every freed block is
 # also held back for a while, and one written after its free, by any code,
-# aborts the run when it is given back.
+# aborts the run when it is given back or at exit.
 # "sanitizers": a build with AddressSanitizer and UndefinedBehaviorSanitizer,
 # which report a bad read or write in the game's own code where it happens,
 # but set none of the game's allocator lines and see nothing inside the
@@ -57,8 +57,8 @@ run_heap_checked() {
 }
 
 # first_heap_report FILE: the first line in FILE (a run's standard error)
-# that reports a damaged heap, a sanitizer finding or a fatal signal;
-# nothing when there is none.
+# that reports a damaged heap, a write after free, a sanitizer finding or a
+# fatal signal; nothing when there is none.
 first_heap_report() {
     grep -m1 -E '^(corrupted |double free|free\(\)|malloc\(\)|realloc\(\)|calloc\(\)|munmap_chunk\(\)|malloc_consolidate\(\)|_int_[a-z]*\(\)|tcache_|malloc_check|mremap_chunk\(\)|Fatal glibc error|write after free:)|ERROR: AddressSanitizer|runtime error:|^FATAL: signal' "$1"
 }
