@@ -164,10 +164,6 @@ void* realloc(void* block, size_t size) {
 
 __attribute__((constructor)) static void start(void) {
     resolve();
-    busy = 1;
-    void* warm;
-    backtrace(&warm, 1); /* loads the unwinder now, not inside a free */
-    busy = 0;
     const char* mb = getenv("TAVIR_HELD_FREES_MB");
     if (mb != NULL && atol(mb) > 0) limit = (size_t)atol(mb) << 20;
 }
