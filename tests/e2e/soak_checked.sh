@@ -4,9 +4,10 @@
 # The soak's random play for a few minutes under the heap checkers (see
 # lib/heap_checks.sh): the normal build under the C library's checks with
 # held frees, with the game's own allocator lines, or a sanitizer build
-# under its sanitizers. Any heap report or fatal signal fails it, with the soak's own
-# line of where it was; so do the soak's list bounds and item account. The
-# memory verdict is not made here: a checked run is too slow to judge one.
+# under its sanitizers. Any heap report, write after free or fatal signal
+# fails it, with the soak's own line of where it was; so do the soak's list
+# bounds and item account. The memory verdict is not made here: a checked
+# run is too slow to judge one.
 E2E_LIMIT=${E2E_LIMIT:-600}
 source "$(dirname "$0")/lib/common.sh"
 source "$(dirname "$0")/lib/heap_checks.sh"
