@@ -49,7 +49,7 @@ fi
 if [ "$checker" = glibc ]; then
     export HELD_FREES_LIB=$build/libtavir_held_frees.so
     [ -f "$HELD_FREES_LIB" ] || { echo "soak_checked: no $HELD_FREES_LIB" >&2; exit 2; }
-    if ! run_heap_checked glibc "$build/tavir_write_after_free" 2>&1 >/dev/null | grep -q '^write after free:'; then
+    if [ -z "$(held_frees_report "$build/tavir_write_after_free")" ]; then
         echo "soak_checked: under $(heap_checks_name glibc) a write after free went unreported" >&2
         exit 2
     fi

@@ -21,8 +21,7 @@ if [ "$checker" = glibc ]; then
     export HELD_FREES_LIB=$TAVIR_HELD_FREES
     # The checks must see a write after free before a clean soak means anything.
     [ -x "${TAVIR_WRITE_AFTER_FREE:-}" ] || fail "no write-after-free program at ${TAVIR_WRITE_AFTER_FREE:-(unset)}"
-    seen=$(run_heap_checked glibc "$TAVIR_WRITE_AFTER_FREE" 2>&1 >/dev/null | grep -m1 '^write after free:')
-    [ -n "$seen" ] || fail "under $(heap_checks_name glibc) a write after free went unreported"
+    [ -n "$(held_frees_report "$TAVIR_WRITE_AFTER_FREE")" ] || fail "under $(heap_checks_name glibc) a write after free went unreported"
 fi
 checks=$(heap_checks_name "$checker")
 # The sanitizer build's world and tour take minutes of their own.

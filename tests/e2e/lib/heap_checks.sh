@@ -62,3 +62,9 @@ run_heap_checked() {
 first_heap_report() {
     grep -m1 -E '^(corrupted |double free|free\(\)|malloc\(\)|realloc\(\)|calloc\(\)|munmap_chunk\(\)|malloc_consolidate\(\)|_int_[a-z]*\(\)|tcache_|malloc_check|mremap_chunk\(\)|Fatal glibc error|write after free:)|ERROR: AddressSanitizer|runtime error:|^FATAL: signal' "$1"
 }
+
+# held_frees_report PROGRAM: PROGRAM's write-after-free report under the C
+# library's checks with held frees (HELD_FREES_LIB); nothing when unseen.
+held_frees_report() {
+    run_heap_checked glibc "$1" 2>&1 >/dev/null | grep -m1 '^write after free:'
+}
